@@ -1,0 +1,7 @@
+#include "app/language.h"
+
+namespace zt {
+
+int tongue = kTongueUnchosen;
+
+}  // namespace zt
