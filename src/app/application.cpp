@@ -1,1 +1,41 @@
-// placeholder
+#include "app/application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+namespace zt {
+
+namespace {
+
+std::function<void(const QString&)>& Reporter() {
+    static std::function<void(const QString&)> report = [](const QString& text) {
+        QMessageBox::critical(nullptr, QStringLiteral("Zorbo Tangram"), text);
+    };
+    return report;
+}
+
+}  // namespace
+
+ZtApplication::ZtApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Zorbo Tangram 2"));
+    setApplicationVersion(QStringLiteral("2.2"));
+}
+
+bool ZtApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ReportError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void ZtApplication::SetErrorReporter(std::function<void(const QString&)> report) {
+    Reporter() = std::move(report);
+}
+
+void ZtApplication::ReportError(const QString& text) { Reporter()(text); }
+
+}  // namespace zt

@@ -1,1 +1,203 @@
-// placeholder
+#include "app/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/artwork.h"
+#include "app/language.h"
+#include "app/messagedialogs.h"
+#include "app/splash.h"
+#include "app/tonguedialog.h"
+#include "app/toolbar.h"
+#include "board/boardlayout.h"
+#include "board/boardview.h"
+#include "figures/patternwindow.h"
+
+namespace zt {
+
+namespace {
+
+const Text kFigureFileMissing{
+    "Datei pelm.dat konnte nicht gefunden werden. Programm wird abgebrochen.",
+    "Can't find file pelm.dat. Program aborted."};
+
+void ShowError(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, QStringLiteral("Zorbo Tangram"), text);
+}
+
+}  // namespace
+
+TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
+    : progDir_(std::move(progDir)), ini_(iniPath) {
+    // Start-up: settings, figures, progress, the first figure.
+    setObjectName(QStringLiteral("Mainform"));
+    setWindowIcon(QIcon(ProgramIcon()));
+    move(settings_.ReadInteger(keys::kLeft.name, keys::kLeft.def),
+         settings_.ReadInteger(keys::kTop.name, keys::kTop.def));
+    outerSize_ = QSize(settings_.ReadInteger(keys::kWidth.name, keys::kWidth.def),
+                       settings_.ReadInteger(keys::kHeight.name, keys::kHeight.def));
+    resize(outerSize_);
+    tongue = settings_.ReadInteger(keys::kTongue.name, keys::kTongue.def);
+
+    toolPanel_ = new Toolbar(this);
+    toolPanel_->SetSoundOn(settings_.ReadBool(keys::kSound.name, keys::kSound.def));
+    game_.level = settings_.ReadInteger(keys::kLevel.name, keys::kLevel.def);
+    game_.group = ClampGroup(settings_.ReadInteger(keys::kGroup.name, keys::kGroup.def));
+    toolPanel_->SetCategory(game_.group);
+    connect(toolPanel_, &Toolbar::clicked, this, &TMainform::ToolClicked);
+
+    if (!game_.LoadFigures((progDir_ + QStringLiteral("pelm.dat")).toStdString())) {
+        ShowError(nullptr, QString::fromUtf8(kFigureFileMissing.get()));
+        return;
+    }
+    game_.states.clear();
+    game_.saveFile = settings_.ReadText(keys::kSave.name, std::string(keys::kSave.def));
+    game_.unsaved = false;
+    game_.SetUpFigure();
+    turnCursor_ = TurnCursor();
+    moveCursor_ = MoveCursor();
+    back_ = StoneTile();
+
+    box_ = new BoardView(game_.board, this);
+    toolPanel_->button(ToolButton::Tip)->setEnabled(game_.tipEnabled);
+
+    // The other windows, in this order; the pattern window shows itself at once.
+    endGameDlg_ = std::make_unique<TEndGameDlg>(this);
+    giveUpDlg_ = std::make_unique<TGiveUpDlg>(this);
+    solvedDlg_ = std::make_unique<TSolvedDlg>(this);
+    splash_ = std::make_unique<TSplash>(progDir_ + QStringLiteral("b0.bmp"), this);
+    tongueDlg_ = std::make_unique<TTongueDlg>(this);
+    const QPoint patternAt(settings_.ReadInteger(keys::kPatternLeft.name, keys::kPatternLeft.def),
+                           settings_.ReadInteger(keys::kPatternTop.name, keys::kPatternTop.def));
+    patForm_ = std::make_unique<TPatForm>(
+        [this] {
+            PatternView v;
+            v.figure = game_.hasFigure() ? &game_.board.currentFigure : nullptr;
+            v.group = game_.group;
+            v.level = game_.level;
+            v.state = game_.hasFigure() ? game_.states[game_.level] : TFigureState{};
+            v.german = German();
+            return v;
+        },
+        patternAt, [this](QPoint pos) { WritePatternPosition(pos); });
+    patForm_->show();
+    started_ = true;
+}
+
+TMainform::~TMainform() = default;
+
+void TMainform::WritePatternPosition(QPoint pos) {
+    try {
+        settings_.WriteInteger(keys::kPatternLeft.name, pos.x());
+        settings_.WriteInteger(keys::kPatternTop.name, pos.y());
+    } catch (const IniWriteError& e) {
+        ShowError(nullptr, QString::fromUtf8(e.what()));
+    }
+}
+
+void TMainform::ShowFigure() {
+    game_.SetUpFigure();
+    toolPanel_->button(ToolButton::Tip)->setEnabled(game_.tipEnabled);
+    box_->Redraw();
+    update();
+    patForm_->update();
+}
+
+void TMainform::ApplyLanguage() {
+    toolPanel_->ApplyHints();
+    UpdateCaption();
+}
+
+void TMainform::UpdateCaption() { setWindowTitle(QString::fromStdString(MainCaption(game_.saveFile))); }
+
+void TMainform::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The first activation comes once the window is on the screen and framed.
+    if (firstActivation_) QTimer::singleShot(0, this, &TMainform::formActivate);
+}
+
+void TMainform::formActivate() {
+    if (!firstActivation_) return;
+    firstActivation_ = false;
+    // The stored size is the outer size: take off the frame now that it is known.
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isEmpty()) resize(outerSize_ - frame);
+    splash_->exec();
+    if (tongue == kTongueUnchosen) tongueDlg_->exec();
+    ApplyLanguage();
+    patForm_->update();
+}
+
+void TMainform::closeEvent(QCloseEvent* event) {
+    if (!formCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    formClose();
+    event->accept();
+}
+
+bool TMainform::formCloseQuery() { return endGameDlg_->exec() == Result::Yes; }
+
+void TMainform::formClose() {
+    // Keys are written one at a time; when the system refuses one, the rest are not
+    // written, the player is told, and the program still ends.
+    try {
+        settings_.WriteBool(keys::kSound.name, toolPanel_->soundOn());
+        if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const QRect outer = frameGeometry();
+            settings_.WriteInteger(keys::kLeft.name, outer.left());
+            settings_.WriteInteger(keys::kTop.name, outer.top());
+            settings_.WriteInteger(keys::kWidth.name, outer.width());
+            settings_.WriteInteger(keys::kHeight.name, outer.height());
+        }
+        settings_.WriteInteger(keys::kLevel.name, game_.level);
+        settings_.WriteInteger(keys::kGroup.name, game_.group);
+        settings_.WriteInteger(keys::kTongue.name, tongue);
+        settings_.WriteText(keys::kSave.name, game_.saveFile);
+    } catch (const IniWriteError& e) {
+        ShowError(this, QString::fromUtf8(e.what()));
+    }
+}
+
+void TMainform::ToolClicked(ToolButton b) {
+    switch (b) {
+        case ToolButton::Exit: close(); break;
+        default: break;  // the remaining buttons come with their features
+    }
+}
+
+void TMainform::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    // Tiles from 0 up to and including the last multiple of 100 not beyond the size + 100.
+    for (int x = 0; x <= width() + 100; x += 100)
+        for (int y = 0; y <= height() + 100; y += 100) g.drawPixmap(x, y, back_);
+    if (box_ == nullptr) return;
+    const QRect b = box_->geometry();
+    const int L = b.left(), T = b.top(), R = L + b.width(), B = T + b.height();
+    // Frames from (left, top) to (right, bottom), the lower-right corner not included.
+    auto frame = [&g](int width, int l, int t, int r, int bottom) {
+        g.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        g.setBrush(Qt::NoBrush);
+        const int inset = width / 2;
+        g.drawRect(l + inset, t + inset, r - l - 1 - 2 * inset, bottom - t - 1 - 2 * inset);
+    };
+    frame(3, L - 4, T - 4, R + 4, B + 4);
+    frame(1, L - 7, T - 7, R + 7, B + 7);
+    frame(1, L - 1, T - 1, R + 1, B + 1);
+    frame(1, 0, toolPanel_->height(), width(), height());
+}
+
+void TMainform::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    toolPanel_->setGeometry(0, 0, width(), Toolbar::kHeight);
+    if (box_ == nullptr) return;
+    const BoardLayout l = LayOutBoard(width(), height(), Toolbar::kHeight);
+    box_->setGeometry(l.left, l.top, l.width, l.height);
+    box_->SetCell(l.cell);
+    update();
+}
+
+}  // namespace zt

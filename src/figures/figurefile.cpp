@@ -1,1 +1,95 @@
-// placeholder
+#include "figures/figurefile.h"
+
+#include <fstream>
+#include <string>
+
+#include "board/board.h"
+#include "board/tans.h"
+
+namespace zt {
+
+const TFigure& FigureTable::figure(int n) const {
+    if (n < 1 || n > count_)
+        throw InvariantError("figure " + std::to_string(n) + " of " + std::to_string(count_) +
+                             " does not exist");
+    return figures_[static_cast<std::size_t>(n - 1)];
+}
+
+bool FigureTable::append(const TFigure& f) {
+    if (count_ >= kMaxFigures) return false;
+    figures_[static_cast<std::size_t>(count_++)] = f;
+    return true;
+}
+
+bool RecordIsPlayable(const TFigure& f) {
+    static const Board empty;
+    for (int p = 1; p <= kPieces; ++p) {
+        const TPiecePos pos = f[p];
+        if (pos.orientation >= kOrientations) return false;
+        if (!empty.PieceInside(p, pos.x, pos.y, pos.orientation)) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Takes one record into the table when it belongs to `group`.
+void TakeRecord(const std::uint8_t* rec, int group, FigureTable& table, ParseResult& result) {
+    if (rec[0] != group) return;
+    TFigure f;
+    for (int p = 1; p <= kPieces; ++p) {
+        const std::uint8_t* b = rec + 1 + (p - 1) * 3;
+        f[p] = TPiecePos{b[0], b[1], b[2]};
+    }
+    if (RecordIsPlayable(f))
+        table.append(f);
+    else
+        ++result.skipped;
+}
+
+}  // namespace
+
+ParseResult ParseFigures(std::span<const std::uint8_t> bytes, int group, FigureTable& table) {
+    ParseResult result;
+    table.clear();
+    for (std::size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize) {
+        if (table.figureCount() >= kMaxFigures) break;
+        TakeRecord(bytes.data() + at, group, table, result);
+    }
+    return result;
+}
+
+bool LoadFigureFile(const std::filesystem::path& path, int group, FigureTable& table) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    // Record by record, so a huge file costs no memory and reading stops at 1000 figures.
+    FigureTable fresh;
+    ParseResult result;
+    std::array<std::uint8_t, 256 * kRecordSize> chunk{};
+    while (fresh.figureCount() < kMaxFigures) {
+        in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        for (std::size_t at = 0; at + kRecordSize <= got; at += kRecordSize) {
+            if (fresh.figureCount() >= kMaxFigures) break;
+            TakeRecord(chunk.data() + at, group, fresh, result);
+        }
+        if (got < chunk.size()) break;  // the end; a partial record there is ignored
+    }
+    if (in.bad()) return false;
+    table = fresh;
+    return true;
+}
+
+std::array<std::uint8_t, kRecordSize> EncodeRecord(int category, const TFigure& f) {
+    std::array<std::uint8_t, kRecordSize> r{};
+    r[0] = static_cast<std::uint8_t>(category);
+    for (int p = 1; p <= kPieces; ++p) {
+        const std::size_t b = 1 + static_cast<std::size_t>(p - 1) * 3;
+        r[b] = f[p].x;
+        r[b + 1] = f[p].y;
+        r[b + 2] = f[p].orientation;
+    }
+    return r;
+}
+
+}  // namespace zt

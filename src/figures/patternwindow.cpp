@@ -1,1 +1,69 @@
-// placeholder
+#include "figures/patternwindow.h"
+
+#include <QPainter>
+
+#include "board/tans.h"
+#include "figures/patterncaption.h"
+
+namespace zt {
+
+namespace {
+
+void DrawSilhouette(QPainter& g, const PatternView& v, QSize size) {
+    g.setPen(QPen(Qt::black, 1));
+    g.setBrush(QColor(192, 192, 192));
+    g.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    if (v.figure == nullptr) return;
+    // Black fill and black edges: the pieces merge into one shape without inner lines.
+    g.setBrush(Qt::black);
+    for (int p = 1; p <= kPieces; ++p) {
+        const TPiecePos pos = (*v.figure)[p];
+        const auto k = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(p)]);
+        const auto o = static_cast<std::size_t>(pos.orientation);
+        QPolygon poly;
+        for (int c = 0; c < cornerCount[k]; ++c) {
+            const auto ci = static_cast<std::size_t>(c);
+            poly << QPoint(2 * (pos.x + cornerX[k][ci][o]), 2 * (pos.y + cornerY[k][ci][o]));
+        }
+        g.drawPolygon(poly);
+    }
+}
+
+}  // namespace
+
+TPatForm::TPatForm(std::function<PatternView()> source, QPoint topLeft,
+                   std::function<void(QPoint)> onDestroy)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      source_(std::move(source)),
+      onDestroy_(std::move(onDestroy)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(kClientWidth, kClientHeight);
+    move(topLeft);
+    UpdateCaption(source_());
+}
+
+TPatForm::~TPatForm() {
+    if (onDestroy_) onDestroy_(pos());
+}
+
+QImage TPatForm::Render() const {
+    QImage img(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    QPainter g(&img);
+    DrawSilhouette(g, source_(), img.size());
+    return img;
+}
+
+void TPatForm::paintEvent(QPaintEvent*) {
+    const PatternView v = source_();
+    QPainter g(this);
+    DrawSilhouette(g, v, size());
+    UpdateCaption(v);
+}
+
+void TPatForm::UpdateCaption(const PatternView& v) {
+    const QString c = QString::fromStdString(PatternCaption(v.group, v.level, v.state, v.german));
+    if (c != windowTitle()) setWindowTitle(c);
+}
+
+}  // namespace zt

@@ -1,0 +1,21 @@
+// The application object: it catches every error an event handler lets escape, once, at
+// the event loop, shows it to the player and lets the program go on.
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+namespace zt {
+
+class ZtApplication : public QApplication {
+public:
+    ZtApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Where caught errors go; by default a critical message box. Tests record them instead.
+    static void SetErrorReporter(std::function<void(const QString&)> report);
+    static void ReportError(const QString& text);
+};
+
+}  // namespace zt

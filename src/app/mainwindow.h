@@ -1,0 +1,84 @@
+// The main window: the toolbar, the board, the stone background, and the start-up and
+// close sequences. It owns the game and every other window of the program.
+#pragma once
+
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "app/inifile.h"
+#include "app/settings.h"
+#include "app/toolbartexts.h"
+#include "play/game.h"
+
+namespace zt {
+
+class BoardView;
+class Toolbar;
+class TEndGameDlg;
+class TGiveUpDlg;
+class TSolvedDlg;
+class TSplash;
+class TTongueDlg;
+class TPatForm;
+
+class TMainform : public QWidget {
+    Q_OBJECT
+public:
+    // progDir: the program folder with its trailing separator; iniPath: the settings file.
+    TMainform(QString progDir, const std::filesystem::path& iniPath);
+    ~TMainform() override;
+
+    // False when the start-up could not finish (no figure file): the program must end.
+    bool started() const { return started_; }
+
+    Game& game() { return game_; }
+    Toolbar& toolPanel() { return *toolPanel_; }
+    BoardView& box() { return *box_; }
+    TPatForm& patternWindow() { return *patForm_; }
+    TEndGameDlg& endGameDlg() { return *endGameDlg_; }
+    TTongueDlg& tongueDlg() { return *tongueDlg_; }
+    TSplash& splash() { return *splash_; }
+
+    void ApplyLanguage();
+    void UpdateCaption();
+    // Lays out the current figure and shows it on the board and in the pattern window.
+    void ShowFigure();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void formActivate();
+    bool formCloseQuery();
+    void formClose();
+    void ToolClicked(ToolButton b);
+    void WritePatternPosition(QPoint pos);
+
+    QString progDir_;
+    IniFile ini_;
+    Settings settings_{ini_};
+    Game game_;
+    bool started_ = false;
+    bool firstActivation_ = true;
+    QSize outerSize_;  // the stored outer size, applied once the frame is known
+    QPixmap back_;
+    QCursor turnCursor_, moveCursor_;
+    Toolbar* toolPanel_ = nullptr;
+    BoardView* box_ = nullptr;
+    // The other windows, created after the main window and destroyed before it, in the
+    // reverse order: the pattern window writes its position last.
+    std::unique_ptr<TEndGameDlg> endGameDlg_;
+    std::unique_ptr<TGiveUpDlg> giveUpDlg_;
+    std::unique_ptr<TSolvedDlg> solvedDlg_;
+    std::unique_ptr<TSplash> splash_;
+    std::unique_ptr<TTongueDlg> tongueDlg_;
+    std::unique_ptr<TPatForm> patForm_;
+};
+
+}  // namespace zt

@@ -1,0 +1,30 @@
+// The board widget: it owns the board picture and shows it. The picture is drawn from the
+// state by repaint(), or changed in place by the play operations; painting only copies it.
+#pragma once
+
+#include <QWidget>
+
+#include "board/boardpainter.h"
+
+namespace zt {
+
+class BoardView : public QWidget {
+    Q_OBJECT
+public:
+    BoardView(const BoardState& state, QWidget* parent);
+
+    BoardPicture& picture() { return picture_; }
+    // Sizes the picture for the cell size and draws it afresh.
+    void SetCell(int cell);
+    // Draws the picture afresh from the state and shows it.
+    void Redraw();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const BoardState& state_;
+    BoardPicture picture_;
+};
+
+}  // namespace zt

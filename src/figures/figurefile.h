@@ -1,0 +1,52 @@
+// Reading the figure file "pelm.dat": a plain sequence of 22-byte records (a category
+// byte, then the seven placements), no header. See figurefile.md for the format.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "figures/records.h"
+
+namespace zt {
+
+inline constexpr int kRecordSize = 22;
+inline constexpr int kCategories = 8;
+
+// The figures of one category, numbered 1..figureCount in file order.
+class FigureTable {
+public:
+    int figureCount() const { return count_; }
+    // Figure n, 1..figureCount.
+    const TFigure& figure(int n) const;
+
+    void clear() { count_ = 0; }
+    // Appends a figure; false when the table is full.
+    bool append(const TFigure& f);
+
+private:
+    std::array<TFigure, kMaxFigures> figures_{};
+    int count_ = 0;
+};
+
+// A record can be laid on the board: every orientation 0..31 and every piece's units
+// inside the raster. Records that fail are never turned into figures, so no data file
+// can stop the set-up.
+bool RecordIsPlayable(const TFigure& f);
+
+struct ParseResult {
+    int skipped = 0;  // records of the category that could not be played
+};
+
+// Fills `table` with the playable figures of `group` from the bytes of a figure file.
+// A partial record at the end is ignored; reading stops at 1000 figures.
+ParseResult ParseFigures(std::span<const std::uint8_t> bytes, int group, FigureTable& table);
+
+// Reads the file and parses it; false (and `table` unchanged) when it cannot be opened.
+bool LoadFigureFile(const std::filesystem::path& path, int group, FigureTable& table);
+
+// The 22 bytes of one record, as the compiler writes them.
+std::array<std::uint8_t, kRecordSize> EncodeRecord(int category, const TFigure& f);
+
+}  // namespace zt

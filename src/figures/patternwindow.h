@@ -1,0 +1,48 @@
+// The pattern window: the current figure's silhouette at two pixels per raster cell, in a
+// small window that stays on top. It keeps nothing of its own: each paint asks its
+// source for what to show.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "figures/records.h"
+
+namespace zt {
+
+struct PatternView {
+    const TFigure* figure = nullptr;  // nothing to show in an empty category
+    int group = 0;
+    int level = 0;
+    TFigureState state;
+    bool german = false;
+};
+
+class TPatForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 241;
+    static constexpr int kClientHeight = 160;
+
+    // Opens at `topLeft` (the outer top-left corner); `onDestroy` receives the window's
+    // last position when it is destroyed, to be kept for the next run.
+    TPatForm(std::function<PatternView()> source, QPoint topLeft,
+             std::function<void(QPoint)> onDestroy);
+    ~TPatForm() override;
+
+    // The caption as the last paint set it (the window title).
+    QString caption() const { return windowTitle(); }
+    // Paints into an image exactly what the window shows.
+    QImage Render() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void UpdateCaption(const PatternView& v);
+
+    std::function<PatternView()> source_;
+    std::function<void(QPoint)> onDestroy_;
+};
+
+}  // namespace zt
