@@ -154,8 +154,8 @@ void Replace(const fs::path& target, const std::string& text, bool existed,
     }
     if (!out) throw IniWriteError(shownPath);
 
+    // fclose flushes, so a full disk shows up there at the latest.
     bool ok = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
-    ok = std::fflush(out.get()) == 0 && ok;
     ok = std::fclose(out.release()) == 0 && ok;
     std::error_code ec;
     if (ok && existed) {

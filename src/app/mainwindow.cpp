@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/artwork.h"
 #include "app/language.h"
@@ -92,7 +93,7 @@ void TMainform::WritePatternPosition(QPoint pos) {
     try {
         settings_.WriteInteger(keys::kPatternLeft.name, pos.x());
         settings_.WriteInteger(keys::kPatternTop.name, pos.y());
-    } catch (const IniWriteError& e) {
+    } catch (const std::exception& e) {
         ShowError(nullptr, QString::fromUtf8(e.what()));
     }
 }
@@ -157,7 +158,7 @@ void TMainform::formClose() {
         settings_.WriteInteger(keys::kGroup.name, game_.group);
         settings_.WriteInteger(keys::kTongue.name, tongue);
         settings_.WriteText(keys::kSave.name, game_.saveFile);
-    } catch (const IniWriteError& e) {
+    } catch (const std::exception& e) {
         ShowError(this, QString::fromUtf8(e.what()));
     }
 }

@@ -18,8 +18,8 @@ bool BoxInside(int x, int y, const UnitBox& b) {
     return x + b.minC >= 0 && y + b.minR >= 0 && x + b.maxC < kColumns && y + b.maxR < kRows;
 }
 
-// Adds sign times unit raster t, anchored at (x, y), into the layer. Everything is
-// checked before the first cell is written, so a failure leaves the layer untouched.
+// Adds sign times unit raster t, anchored at (x, y), into the layer. A cell that would
+// leave 0..255 undoes the cells already changed, so a failure leaves the layer untouched.
 void ApplyUnit(TCellGrid& layer, int x, int y, int t, int sign) {
     CheckTurn(t);
     const UnitBox& b = unitBox[static_cast<std::size_t>(t)];
@@ -29,14 +29,16 @@ void ApplyUnit(TCellGrid& layer, int x, int y, int t, int sign) {
     for (int i = b.minC; i <= b.maxC; ++i)
         for (int j = b.minR; j <= b.maxR; ++j) {
             const int v = layer.cell(x + i, y + j) + sign * UnitCode(t, i, j);
-            if (v < 0 || v > 255)
+            if (v < 0 || v > 255) {
+                for (int ui = b.minC; ui <= i; ++ui)
+                    for (int uj = b.minR; uj <= (ui == i ? j - 1 : b.maxR); ++uj)
+                        layer.cell(x + ui, y + uj) = static_cast<std::uint8_t>(
+                            layer.cell(x + ui, y + uj) - sign * UnitCode(t, ui, uj));
                 throw InvariantError("board cell (" + std::to_string(x + i) + ", " +
                                      std::to_string(y + j) + ") would leave 0..255");
+            }
+            layer.cell(x + i, y + j) = static_cast<std::uint8_t>(v);
         }
-    for (int i = b.minC; i <= b.maxC; ++i)
-        for (int j = b.minR; j <= b.maxR; ++j)
-            layer.cell(x + i, y + j) =
-                static_cast<std::uint8_t>(layer.cell(x + i, y + j) + sign * UnitCode(t, i, j));
 }
 
 // All units of a piece or none: on a failure the units already added are taken out again.

@@ -1,6 +1,6 @@
 // The sixteen unit rasters: for each turn of the small triangle, the cell code of every
 // cell it covers, at column and row offsets -7..6 from its anchor. Codes of parts that
-// fill a cell together add up to 64 (see cellcodes.h).
+// fill a cell together add up to 64 (see cellcoverage.h).
 #pragma once
 
 #include <array>

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {-334, -125}},
         PlacementCase{"EqualSizesShareTheLeftEdge", {40, 40, 261, 103}, 103, 261, 103,
                       {40, 40}}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PlacementCase>& p) { return p.param.name; });
 
 TEST(CenterOverMain, MovingTheMainWindowMovesTheDialogByTheSameAmount) {
     const WindowPos a = CenterOverMain({100, 50, 600, 450}, 420, 267, 130);

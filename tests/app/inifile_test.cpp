@@ -77,6 +77,10 @@ struct ReadCase {
     std::optional<std::string> expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class IniReadTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniReadTest, FindsTheValue) {
@@ -136,6 +140,10 @@ struct WriteCase {
     const char* value;
     std::string after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IniWriteTest : public testing::TestWithParam<WriteCase> {};
 
@@ -269,6 +277,26 @@ bool CanCreateIn(const fs::path& dir) {
 
 enum class Failure { kParentIsFile, kTargetIsFolder, kReadOnlyFolder, kReadOnlyFile, kDiskFull };
 
+std::string FailureName(const testing::TestParamInfo<Failure>& info) {
+    switch (info.param) {
+        case Failure::kParentIsFile:
+            return "ParentIsFile";
+        case Failure::kTargetIsFolder:
+            return "TargetIsFolder";
+        case Failure::kReadOnlyFolder:
+            return "ReadOnlyFolder";
+        case Failure::kReadOnlyFile:
+            return "ReadOnlyFile";
+        case Failure::kDiskFull:
+            return "DiskFull";
+    }
+    return "Unknown";
+}
+
+void PrintTo(Failure f, std::ostream* os) {
+    *os << FailureName(testing::TestParamInfo<Failure>(f, 0));
+}
+
 class IniWriteFailureTest : public testing::TestWithParam<Failure> {};
 
 TEST_P(IniWriteFailureTest, ThrowsNamingTheFileAndKeepsTheOld) {
@@ -326,22 +354,6 @@ TEST_P(IniWriteFailureTest, ThrowsNamingTheFileAndKeepsTheOld) {
     if (GetParam() == Failure::kParentIsFile) {
         EXPECT_EQ(Get(dir.path() / "plain"), old);
     }
-}
-
-std::string FailureName(const testing::TestParamInfo<Failure>& info) {
-    switch (info.param) {
-        case Failure::kParentIsFile:
-            return "ParentIsFile";
-        case Failure::kTargetIsFolder:
-            return "TargetIsFolder";
-        case Failure::kReadOnlyFolder:
-            return "ReadOnlyFolder";
-        case Failure::kReadOnlyFile:
-            return "ReadOnlyFile";
-        case Failure::kDiskFull:
-            return "DiskFull";
-    }
-    return "Unknown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ini, IniWriteFailureTest,

@@ -56,10 +56,14 @@ struct ParseCase {
     std::optional<int> value;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
 class SettingsParseTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(SettingsParseTest, ReadsIntegerSyntax) {
-    EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+    EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(

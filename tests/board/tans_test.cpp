@@ -68,7 +68,9 @@ int UnitArea(int turn) {
     return turn % 4 == 0 ? 50 : 49;
 }
 
-Offset QuarterTurn(Offset p) { return {-p.dy, p.dx}; }
+Offset QuarterTurn(Offset p) {
+    return {-p.dy, p.dx};
+}
 
 std::vector<Offset> Sorted(std::vector<Offset> corners) {
     std::sort(corners.begin(), corners.end());
@@ -81,7 +83,9 @@ std::vector<Offset> Moved(std::vector<Offset> corners, Offset by) {
 }
 
 // The same orientation a quarter turn further, in the same mirror half.
-int QuarterTurnFrom(int o) { return (o / 16) * 16 + (o % 16 + 4) % 16; }
+int QuarterTurnFrom(int o) {
+    return (o / 16) * 16 + (o % 16 + 4) % 16;
+}
 
 struct Shape {
     int kind;
@@ -160,8 +164,8 @@ TEST(SmallTriangle, AreaDependsOnTheTurnsDistanceFromAQuarterTurn) {
         int turn;
         int area;
     };
-    const Case cases[] = {{0, 50},  {1, 45}, {2, 49},  {3, 45},  {4, 50},  {5, 45},
-                          {6, 49},  {7, 45}, {8, 50},  {9, 45},  {10, 49}, {11, 45},
+    const Case cases[] = {{0, 50},  {1, 45},  {2, 49},  {3, 45}, {4, 50},  {5, 45},
+                          {6, 49},  {7, 45},  {8, 50},  {9, 45}, {10, 49}, {11, 45},
                           {12, 50}, {13, 45}, {14, 49}, {15, 45}};
     for (const Case& c : cases) {
         EXPECT_EQ(-TwiceSignedArea(Corners(1, c.turn)), 2 * c.area) << "turn " << c.turn;
@@ -257,12 +261,10 @@ TEST(Parallelogram, MirroredHalfDiffersFromTheUnmirroredOne) {
 }
 
 TEST(Parallelogram, OrientationSixteenIsTheMirrorImageOfZero) {
-    const std::vector<Offset> zero = Corners(5, 0);
-    const std::vector<Offset> mirrored = Corners(5, 16);
-    ASSERT_EQ(zero.size(), mirrored.size());
-    for (std::size_t i = 0; i < zero.size(); ++i) {
-        EXPECT_EQ(mirrored[i], (Offset{-zero[i].dx, zero[i].dy})) << "corner " << i;
-    }
+    std::vector<Offset> mirrored = Corners(5, 0);
+    for (Offset& c : mirrored) c.dx = -c.dx;
+    EXPECT_EQ(Sorted(mirrored), Sorted(Corners(5, 16)));
+    EXPECT_NE(Sorted(mirrored), Sorted(Corners(5, 0)));
 }
 
 TEST(FlipOrientation, MapsToTheOtherHalf) {
@@ -270,7 +272,7 @@ TEST(FlipOrientation, MapsToTheOtherHalf) {
         int o;
         int flipped;
     };
-    const Case cases[] = {{0, 16}, {8, 16}, {16, 0}, {24, 0}, {1, 31},
+    const Case cases[] = {{0, 16}, {8, 16},  {16, 0},  {24, 0}, {1, 31},
                           {9, 23}, {15, 17}, {17, 15}, {25, 7}, {31, 1}};
     for (const Case& c : cases) EXPECT_EQ(FlipOrientation(c.o), c.flipped) << "o " << c.o;
 }

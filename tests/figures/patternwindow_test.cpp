@@ -1,0 +1,54 @@
+// The pattern window: size, position kept through its destruction, the silhouette at two
+// pixels per cell, and the caption computed at each paint.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "board/figuresetup.h"
+#include "figures/patternwindow.h"
+#include "support/qtprint.h"
+
+namespace zt {
+namespace {
+
+int BlackPixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == QColor(Qt::black);
+    return n;
+}
+
+TEST(PatternWindow, DrawsTheFigureAtTwoPixelsPerCellAndWritesItsPositionWhenDestroyed) {
+    TFigure figure = startPlacements;
+    PatternView view{&figure, 0, 1, TFigureState{}, false};
+    QPoint written(-1, -1);
+    {
+        TPatForm w([&] { return view; }, QPoint(500, 50), [&](QPoint p) { written = p; });
+        EXPECT_EQ(w.size(), QSize(241, 160));
+        EXPECT_EQ(w.caption(), QStringLiteral("humans - 1"));
+        EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+        const QImage img = w.Render();
+        // Piece 4 at the top left spans grid points 2..22: pixels 4..44.
+        EXPECT_EQ(img.pixelColor(10, 10), QColor(Qt::black));
+        EXPECT_EQ(img.pixelColor(120, 80), QColor(192, 192, 192));
+        // About 2 x 2 pixels per covered cell: the pieces cover about 900 cells.
+        const int black = BlackPixels(img);
+        EXPECT_GT(black, 4 * 842);
+        EXPECT_LT(black, 4 * 1100);
+
+        view.state = TFigureState{15};
+        view.german = true;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.repaint();
+        EXPECT_EQ(w.caption(), QStringLiteral("Menschen - 1 - aufgegeben"));
+        w.move(321, 123);
+        view.figure = nullptr;
+        EXPECT_EQ(BlackPixels(w.Render()), 2 * 241 + 2 * 158);  // only the frame
+    }
+    EXPECT_EQ(written, QPoint(321, 123));
+}
+
+}  // namespace
+}  // namespace zt
