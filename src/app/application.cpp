@@ -7,10 +7,12 @@ namespace zt {
 
 namespace {
 
+void MessageBoxReport(const QString& text) {
+    QMessageBox::critical(nullptr, QStringLiteral("Zorbo Tangram"), text);
+}
+
 std::function<void(const QString&)>& Reporter() {
-    static std::function<void(const QString&)> report = [](const QString& text) {
-        QMessageBox::critical(nullptr, QStringLiteral("Zorbo Tangram"), text);
-    };
+    static std::function<void(const QString&)> report = MessageBoxReport;
     return report;
 }
 
@@ -33,7 +35,7 @@ bool ZtApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void ZtApplication::SetErrorReporter(std::function<void(const QString&)> report) {
-    Reporter() = std::move(report);
+    Reporter() = report ? std::move(report) : MessageBoxReport;
 }
 
 void ZtApplication::ReportError(const QString& text) { Reporter()(text); }

@@ -13,7 +13,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Where caught errors go; by default a critical message box. Tests record them instead.
+    // Where caught errors go; by default (and after nullptr) a critical message box.
     static void SetErrorReporter(std::function<void(const QString&)> report);
     static void ReportError(const QString& text);
 };

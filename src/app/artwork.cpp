@@ -62,15 +62,17 @@ void Stroke(QPainter& p, const QPainterPath& path, QColor c, double width,
 
 using Figure = std::vector<QPolygonF>;
 
-QPolygonF Tan(std::initializer_list<QPointF> pts) { return QPolygonF(QList<QPointF>(pts)); }
+QPolygonF Tan(std::initializer_list<QPointF> pts) {
+    return QPolygonF(QList<QPointF>(pts));
+}
 
 // The seven tans cut from a 4 x 4 square: the classic dissection, in the order large,
 // large, small, square, small, parallelogram, medium.
 Figure SquareOfTans() {
     return {
-        Tan({{0, 0}, {4, 0}, {2, 2}}),          Tan({{0, 0}, {2, 2}, {0, 4}}),
-        Tan({{4, 0}, {4, 2}, {3, 1}}),          Tan({{3, 1}, {4, 2}, {3, 3}, {2, 2}}),
-        Tan({{2, 2}, {3, 3}, {1, 3}}),          Tan({{0, 4}, {1, 3}, {3, 3}, {2, 4}}),
+        Tan({{0, 0}, {4, 0}, {2, 2}}), Tan({{0, 0}, {2, 2}, {0, 4}}),
+        Tan({{4, 0}, {4, 2}, {3, 1}}), Tan({{3, 1}, {4, 2}, {3, 3}, {2, 2}}),
+        Tan({{2, 2}, {3, 3}, {1, 3}}), Tan({{0, 4}, {1, 3}, {3, 3}, {2, 4}}),
         Tan({{4, 2}, {4, 4}, {2, 4}}),
     };
 }
@@ -78,12 +80,12 @@ Figure SquareOfTans() {
 // A sitting cat with its tail up, laid from all seven tans (same units as above).
 Figure Cat() {
     return {
-        Tan({{1, 2}, {1, 6}, {-1, 4}}),           // body, front half (large)
-        Tan({{1, 6}, {-3, 6}, {-1, 4}}),          // body, back half (large)
-        Tan({{-1, 2}, {0, 1}, {1, 2}, {0, 3}}),   // head (square)
-        Tan({{0, 1}, {1, 2}, {1, 0}}),            // ear (small)
-        Tan({{-1, 2}, {0, 1}, {-1, 0}}),          // ear (small)
-        Tan({{1, 4}, {1, 6}, {3, 6}}),            // paws (medium)
+        Tan({{1, 2}, {1, 6}, {-1, 4}}),             // body, front half (large)
+        Tan({{1, 6}, {-3, 6}, {-1, 4}}),            // body, back half (large)
+        Tan({{-1, 2}, {0, 1}, {1, 2}, {0, 3}}),     // head (square)
+        Tan({{0, 1}, {1, 2}, {1, 0}}),              // ear (small)
+        Tan({{-1, 2}, {0, 1}, {-1, 0}}),            // ear (small)
+        Tan({{1, 4}, {1, 6}, {3, 6}}),              // paws (medium)
         Tan({{-3, 6}, {-2, 5}, {-2, 3}, {-3, 4}}),  // tail (parallelogram)
     };
 }
@@ -181,8 +183,7 @@ void IconSave(QPainter& p) {
     Shade(p, Poly({{2.5, 2.5}, {15.5, 2.5}, {17.5, 4.5}, {17.5, 17.5}, {2.5, 17.5}}),
           QColor(0x4A, 0x7E, 0xDB), QColor(0x24, 0x4C, 0xA0), line);
     // metal shutter with its slot
-    Shade(p, Rect(5.5, 2.5, 14.5, 8.5), QColor(0xF0, 0xF0, 0xF0), QColor(0xA8, 0xAC, 0xB4),
-          line);
+    Shade(p, Rect(5.5, 2.5, 14.5, 8.5), QColor(0xF0, 0xF0, 0xF0), QColor(0xA8, 0xAC, 0xB4), line);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x30, 0x3A, 0x50));
     p.drawRect(QRectF(11, 4, 2, 3.5));
@@ -216,41 +217,46 @@ void IconExit(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFF, 0xD7, 0x40));
     p.drawEllipse(QPointF(7.3, 11), 0.9, 0.9);
-    Shade(p, Poly({{9.5, 8.5}, {13.5, 8.5}, {13.5, 5.0}, {18.5, 10.0}, {13.5, 15.0}, {13.5, 11.5},
-                   {9.5, 11.5}}),
+    Shade(p,
+          Poly({{9.5, 8.5},
+                {13.5, 8.5},
+                {13.5, 5.0},
+                {18.5, 10.0},
+                {13.5, 15.0},
+                {13.5, 11.5},
+                {9.5, 11.5}}),
           QColor(0x7C, 0xE0, 0x60), QColor(0x26, 0x9A, 0x20), QColor(0x10, 0x50, 0x10));
 }
 
+// A standing person in the angular style of the tans.
 Figure Person() {
     return {
-        Tan({{0, 0}, {1, 1}, {0, 2}, {-1, 1}}),      // head
-        Tan({{-2, 2}, {2, 2}, {0, 4}}),              // chest
-        Tan({{-2, 2}, {-1, 3}, {-3, 3}}),            // arm
-        Tan({{2, 2}, {1, 3}, {3, 3}}),               // arm
-        Tan({{0, 4}, {-1, 5}, {-1, 7}, {0, 6}}),     // leg (parallelogram)
-        Tan({{0, 4}, {1, 5}, {1, 7}, {0, 6}}),       // leg
-        Tan({{-1, 7}, {0, 6}, {0, 7}}),              // foot
-        Tan({{1, 7}, {0, 6}, {0, 7}}),               // foot
+        Tan({{10, 0.5}, {12.6, 3.1}, {10, 5.7}, {7.4, 3.1}}),           // head
+        Tan({{6, 6.5}, {14, 6.5}, {12.5, 12.5}, {7.5, 12.5}}),          // body
+        Tan({{6, 6.5}, {7.7, 8.4}, {5.3, 13.2}, {3.5, 12.2}}),          // arm
+        Tan({{14, 6.5}, {12.3, 8.4}, {14.7, 13.2}, {16.5, 12.2}}),      // arm
+        Tan({{7.5, 12.5}, {9.6, 12.5}, {8.6, 19.5}, {5.8, 19.5}}),      // leg
+        Tan({{12.5, 12.5}, {10.4, 12.5}, {11.4, 19.5}, {14.2, 19.5}}),  // leg
     };
 }
 
 Figure Teapot() {
     return {
-        Tan({{0, 1}, {2, 1}, {0, 3}}),                // body (large)
-        Tan({{2, 1}, {2, 3}, {0, 3}}),                // body (large)
-        Tan({{0, 1}, {2, 1}, {1, 0}}),                // lid (medium)
+        Tan({{0, 1}, {2, 1}, {0, 3}}),                      // body (large)
+        Tan({{2, 1}, {2, 3}, {0, 3}}),                      // body (large)
+        Tan({{0, 1}, {2, 1}, {1, 0}}),                      // lid (medium)
         Tan({{0.5, 3}, {1.5, 3}, {1.5, 3.5}, {0.5, 3.5}}),  // foot
-        Tan({{2, 2.5}, {2, 1.5}, {3, 0.5}, {3, 1.5}}),  // spout (parallelogram)
-        Tan({{0, 1}, {0, 2}, {-1, 2}}),               // handle (small)
-        Tan({{0, 2}, {0, 3}, {-1, 2}}),               // handle (small)
+        Tan({{2, 2.5}, {2, 1.5}, {3, 0.5}, {3, 1.5}}),      // spout (parallelogram)
+        Tan({{0, 1}, {0, 2}, {-1, 2}}),                     // handle (small)
+        Tan({{0, 2}, {0, 3}, {-1, 2}}),                     // handle (small)
     };
 }
 
-Figure House() {
+Figure Sailboat() {
     return {
-        Tan({{-1, 1}, {3, 1}, {1, -1}}),              // roof
-        Tan({{0, 1}, {2, 1}, {2, 3}, {0, 3}}),        // walls
-        Tan({{2, 0}, {3, 1}, {3, -0.6}, {2, -1.6}}),  // chimney
+        Tan({{10.6, 1}, {10.6, 12.6}, {18, 12.6}}),               // mainsail
+        Tan({{9.4, 3.5}, {9.4, 12.6}, {3, 12.6}}),                // jib
+        Tan({{1, 13.8}, {19, 13.8}, {15.6, 18.5}, {4.4, 18.5}}),  // hull
     };
 }
 
@@ -262,30 +268,63 @@ Figure UpArrow() {
 }
 
 void IconTwin(QPainter& p) {
+    // two equal houses, the second one's eave on the first one's corner
     const Figure one = {
-        Tan({{0, 2}, {4, 2}, {2, 0}}),
-        Tan({{0.8, 2}, {3.2, 2}, {3.2, 4.5}, {0.8, 4.5}}),
+        Tan({{0, 1.5}, {3, 1.5}, {1.5, 0}}),
+        Tan({{0, 1.5}, {3, 1.5}, {3, 4.5}, {0, 4.5}}),
     };
-    Figure two = one;
-    for (QPolygonF& poly : two) poly.translate(4, 2.5);
     Figure both = one;
-    both.insert(both.end(), two.begin(), two.end());
-    Silhouette(p, both, QRectF(1, 1.5, 18, 17));
+    for (QPolygonF poly : one) both.push_back(poly.translated(3, 3));
+    Silhouette(p, both, QRectF(1, 1, 18, 18));
+}
+
+// Cuts the joints between touching tans clean through to the button face, so the pieces
+// read as a set rather than as one blot; edges on the outline stay.
+void CutJoints(QPainter& p, const Figure& fig, const QTransform& t, double width) {
+    std::vector<QPolygonF> mapped;
+    for (const QPolygonF& poly : fig) mapped.push_back(t.map(poly));
+    auto covered = [&mapped](QPointF q) {
+        return std::any_of(mapped.begin(), mapped.end(), [q](const QPolygonF& poly) {
+            return poly.containsPoint(q, Qt::OddEvenFill);
+        });
+    };
+    QPainterPath joints;
+    for (const QPolygonF& poly : mapped) {
+        for (int i = 0; i < poly.size(); ++i) {
+            const QPointF a = poly[i], b = poly[(i + 1) % poly.size()];
+            const QPointF d = b - a;
+            const double len = std::hypot(d.x(), d.y());
+            const QPointF n(-d.y() / len * 0.4, d.x() / len * 0.4), m = (a + b) / 2;
+            if (!covered(m + n) || !covered(m - n)) continue;
+            joints.moveTo(a);
+            joints.lineTo(b);
+        }
+    }
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawPath(joints);
+    p.restore();
 }
 
 void IconKonv(QPainter& p) {
+    // the seven tans laid as the square they are cut from
     const Figure tans = SquareOfTans();
     const QRectF box(2, 2, 16, 16);
     Silhouette(p, tans, box);
-    const QTransform t = FitInto(tans, box);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xB8, 0xB8, 0xB8), 0.8));
-    for (const QPolygonF& poly : tans) p.drawPolygon(t.map(poly));
+    CutJoints(p, tans, FitInto(tans, box), 1.0);
 }
 
 void IconABC(QPainter& p) {
-    QPainterPath a = Poly({{1.5, 18.5}, {7.5, 1.5}, {12.5, 1.5}, {18.5, 18.5}, {14.0, 18.5},
-                           {12.8, 14.5}, {7.2, 14.5}, {6.0, 18.5}});
+    QPainterPath a = Poly({{1.5, 18.5},
+                           {7.5, 1.5},
+                           {12.5, 1.5},
+                           {18.5, 18.5},
+                           {14.0, 18.5},
+                           {12.8, 14.5},
+                           {7.2, 14.5},
+                           {6.0, 18.5}});
     a.addPath(Poly({{8.3, 11.0}, {11.7, 11.0}, {10.0, 5.6}}));
     a.setFillRule(Qt::OddEvenFill);
     p.setPen(Qt::NoPen);
@@ -305,11 +344,16 @@ void IconSelect(QPainter& p) {
         p.setBrush(QColor(0, 0, 0));
         const double x = c.x() + 1.5, y = c.y() + 1.5;  // inner 5 x 5 area
         switch (i) {
-            case 0: p.drawPolygon(Tan({{x, y + 5}, {x + 5, y + 5}, {x + 2.5, y}})); break;
-            case 1: p.drawPolygon(Tan({{x + 2.5, y}, {x + 5, y + 2.5}, {x + 2.5, y + 5},
-                                       {x, y + 2.5}}));
+            case 0:
+                p.drawPolygon(Tan({{x, y + 5}, {x + 5, y + 5}, {x + 2.5, y}}));
                 break;
-            case 2: p.drawPolygon(Tan({{x, y}, {x + 5, y + 5}, {x, y + 5}})); break;
+            case 1:
+                p.drawPolygon(
+                    Tan({{x + 2.5, y}, {x + 5, y + 2.5}, {x + 2.5, y + 5}, {x, y + 2.5}}));
+                break;
+            case 2:
+                p.drawPolygon(Tan({{x, y}, {x + 5, y + 5}, {x, y + 5}}));
+                break;
             default:
                 p.drawPolygon(Tan({{x, y + 5}, {x + 1.5, y}, {x + 5, y}, {x + 3.5, y + 5}}));
                 break;
@@ -318,8 +362,8 @@ void IconSelect(QPainter& p) {
 }
 
 void IconArrow(QPainter& p, bool right) {
-    QPainterPath arrow = Poly({{2.5, 7.5}, {9.5, 7.5}, {9.5, 2.5}, {17.5, 10.0}, {9.5, 17.5},
-                               {9.5, 12.5}, {2.5, 12.5}});
+    QPainterPath arrow = Poly(
+        {{2.5, 7.5}, {9.5, 7.5}, {9.5, 2.5}, {17.5, 10.0}, {9.5, 17.5}, {9.5, 12.5}, {2.5, 12.5}});
     if (!right) arrow = QTransform(-1, 0, 0, 1, 20, 0).map(arrow);
     Shade(p, arrow, QColor(0x80, 0xC4, 0xFF), QColor(0x1C, 0x5C, 0xC0), QColor(0x0C, 0x30, 0x70));
 }
@@ -438,27 +482,69 @@ void IconZorbo(QPainter& p) {
 void DrawIcon(QPainter& p, ToolIcon which, bool soundOn) {
     const QRectF box(1, 1, 18, 18);
     switch (which) {
-        case ToolIcon::Newgame: IconNewgame(p); break;
-        case ToolIcon::Load: IconLoad(p); break;
-        case ToolIcon::Save: IconSave(p); break;
-        case ToolIcon::Stat: IconStat(p); break;
-        case ToolIcon::Exit: IconExit(p); break;
-        case ToolIcon::Humans: Silhouette(p, Person(), box); break;
-        case ToolIcon::Anim: Silhouette(p, Cat(), box); break;
-        case ToolIcon::Tool: Silhouette(p, Teapot(), QRectF(1, 2, 18, 16)); break;
-        case ToolIcon::Build: Silhouette(p, House(), box); break;
-        case ToolIcon::Fig: Silhouette(p, UpArrow(), box); break;
-        case ToolIcon::Twin: IconTwin(p); break;
-        case ToolIcon::Konv: IconKonv(p); break;
-        case ToolIcon::ABC: IconABC(p); break;
-        case ToolIcon::Select: IconSelect(p); break;
-        case ToolIcon::Up: IconArrow(p, true); break;
-        case ToolIcon::Down: IconArrow(p, false); break;
-        case ToolIcon::Tip: IconTip(p); break;
-        case ToolIcon::Sound: IconSound(p, soundOn); break;
-        case ToolIcon::Rules: IconRules(p); break;
-        case ToolIcon::Info: IconInfo(p); break;
-        case ToolIcon::Zorbo: IconZorbo(p); break;
+        case ToolIcon::Newgame:
+            IconNewgame(p);
+            break;
+        case ToolIcon::Load:
+            IconLoad(p);
+            break;
+        case ToolIcon::Save:
+            IconSave(p);
+            break;
+        case ToolIcon::Stat:
+            IconStat(p);
+            break;
+        case ToolIcon::Exit:
+            IconExit(p);
+            break;
+        case ToolIcon::Humans:
+            Silhouette(p, Person(), box);
+            break;
+        case ToolIcon::Anim:
+            Silhouette(p, Cat(), box);
+            break;
+        case ToolIcon::Tool:
+            Silhouette(p, Teapot(), QRectF(1, 2, 18, 16));
+            break;
+        case ToolIcon::Build:
+            Silhouette(p, Sailboat(), box);
+            break;
+        case ToolIcon::Fig:
+            Silhouette(p, UpArrow(), box);
+            break;
+        case ToolIcon::Twin:
+            IconTwin(p);
+            break;
+        case ToolIcon::Konv:
+            IconKonv(p);
+            break;
+        case ToolIcon::ABC:
+            IconABC(p);
+            break;
+        case ToolIcon::Select:
+            IconSelect(p);
+            break;
+        case ToolIcon::Up:
+            IconArrow(p, true);
+            break;
+        case ToolIcon::Down:
+            IconArrow(p, false);
+            break;
+        case ToolIcon::Tip:
+            IconTip(p);
+            break;
+        case ToolIcon::Sound:
+            IconSound(p, soundOn);
+            break;
+        case ToolIcon::Rules:
+            IconRules(p);
+            break;
+        case ToolIcon::Info:
+            IconInfo(p);
+            break;
+        case ToolIcon::Zorbo:
+            IconZorbo(p);
+            break;
     }
 }
 
@@ -497,8 +583,10 @@ bool HasDisabledLook(ToolIcon which) {
         case ToolIcon::Stat:
         case ToolIcon::Up:
         case ToolIcon::Down:
-        case ToolIcon::Tip: return true;
-        default: return false;
+        case ToolIcon::Tip:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -591,15 +679,16 @@ StoneField StoneHeights() {
 
 constexpr int kCursor = 32;
 
-// Draws the black part of a cursor with a painter (no antialiasing), then grows it by one
+// Draws the black part of a cursor with a painter, then grows it by one
 // pixel for the white outline that keeps it visible on dark and light ground alike.
 template <typename Draw>
 QCursor TwoColourCursor(Draw draw) {
     QImage shape(kCursor, kCursor, QImage::Format_RGB32);
     shape.fill(Qt::white);
     {
+        // antialiased, then cut at half coverage: rounder curves than aliased drawing
         QPainter p(&shape);
-        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::Antialiasing);
         draw(p);
     }
     QImage bits(kCursor, kCursor, QImage::Format_Mono);
@@ -746,9 +835,7 @@ QIcon ToolButtonIcon(ToolIcon which) {
 QPixmap StoneTile() {
     const StoneField field = StoneHeights();
     const std::vector<double>& h = field.height;
-    auto at = [&](int x, int y) {
-        return h[((y + kTile) % kTile) * kTile + (x + kTile) % kTile];
-    };
+    auto at = [&](int x, int y) { return h[((y + kTile) % kTile) * kTile + (x + kTile) % kTile]; };
     QImage img(kTile, kTile, QImage::Format_RGB32);
     const double lx = -0.55, ly = -0.55, lz = 0.63;  // light from the upper left
     for (int y = 0; y < kTile; ++y) {
@@ -769,14 +856,22 @@ QPixmap StoneTile() {
 
 QCursor TurnCursor() {
     return TwoColourCursor([](QPainter& p) {
-        // three quarters of a circle around the hot spot, arrow head at its clockwise end
-        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
+        // three quarters of a circle around the hot spot, running clockwise from the right
+        // and ending at the top in an arrow head that points along the circle
+        const QPointF c(15.5, 15.5);
+        const double r = 9;
+        const QRectF circle(c.x() - r, c.y() - r, 2 * r, 2 * r);
+        QPainterPath arc;
+        arc.arcMoveTo(circle, 10);
+        arc.arcTo(circle, 10, -280);
+        p.setPen(QPen(Qt::black, 2.6, Qt::SolidLine, Qt::FlatCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRect(7, 7, 17, 17), 100 * 16, -280 * 16);
+        p.drawPath(arc);
+        const QPointF end(c.x() - 1.5, c.y() - r);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawPolygon(Tan({{8.0, 2.5}, {16.5, 8.5}, {7.0, 12.0}}));
-        p.drawRect(14, 14, 3, 3);
+        p.drawPolygon(Tan({end + QPointF(6.5, 0), end + QPointF(0, -5), end + QPointF(0, 5)}));
+        p.drawRect(QRectF(14, 14, 3, 3));
     });
 }
 
@@ -793,8 +888,13 @@ QCursor MoveCursor() {
             t.translate(15.5, 15.5);
             t.rotate(45 + 90 * k);
             p.setTransform(t);
-            p.drawPolygon(Tan({{5.0, -1.0}, {9.0, -1.0}, {9.0, -3.6}, {14.0, 0.0}, {9.0, 3.6},
-                               {9.0, 1.0}, {5.0, 1.0}}));
+            p.drawPolygon(Tan({{5.0, -1.0},
+                               {9.0, -1.0},
+                               {9.0, -3.6},
+                               {14.0, 0.0},
+                               {9.0, 3.6},
+                               {9.0, 1.0},
+                               {5.0, 1.0}}));
         }
     });
 }
@@ -810,19 +910,23 @@ QPixmap ProgramIcon() {
 
 QPixmap EnglishFlags() {
     return FlagRow({25, 26}, [](QPainter& p, int i, int x, int y) {
-        if (i == 0) FlagUsa(p, x, y);
-        else FlagUk(p, x, y);
+        if (i == 0)
+            FlagUsa(p, x, y);
+        else
+            FlagUk(p, x, y);
     });
 }
 
 QPixmap GermanFlags() {
     return FlagRow({20, 22, kFlagH}, [](QPainter& p, int i, int x, int y) {
         const QColor red(0xC8, 0x10, 0x2E), white(255, 255, 255);
-        if (i == 0) FlagStripes(p, x, y, 20, red, white, red);
+        if (i == 0)
+            FlagStripes(p, x, y, 20, red, white, red);
         else if (i == 1)
             FlagStripes(p, x, y, 22, QColor(0, 0, 0), QColor(0xDD, 0x00, 0x00),
                         QColor(0xFF, 0xCE, 0x00));
-        else FlagSwiss(p, x, y);
+        else
+            FlagSwiss(p, x, y);
     });
 }
 
@@ -849,50 +953,52 @@ QImage SplashPicture() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient sky(0, 0, 0, 150);
-    sky.setColorAt(0, QColor(0x12, 0x1E, 0x3C));
-    sky.setColorAt(1, QColor(0x2A, 0x4C, 0x84));
+    sky.setColorAt(0, QColor(0x10, 0x1A, 0x36));
+    sky.setColorAt(1, QColor(0x2C, 0x50, 0x8A));
     p.fillRect(img.rect(), sky);
-    // a faint tangram square in the background
-    {
-        const Figure square = SquareOfTans();
-        const QTransform t = FitInto(square, QRectF(104, 40, 100, 100));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(255, 255, 255, 28), 1));
-        for (const QPolygonF& poly : square) p.drawPolygon(t.map(poly));
-    }
-    // the cat on a little ground line
-    p.setPen(QPen(QColor(255, 255, 255, 60), 1));
-    p.drawLine(QPointF(14, 142.5), QPointF(110, 142.5));
-    ColouredTans(p, Cat(), QRectF(18, 44, 92, 98), kTanColours, 1.2);
+    // a soft light behind the cat, and the floor it sits on
+    QRadialGradient glow(QPointF(62, 96), 62);
+    glow.setColorAt(0, QColor(255, 255, 255, 60));
+    glow.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(img.rect(), glow);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawEllipse(QPointF(64, 140), 50, 4);
+    ColouredTans(p, Cat(), QRectF(12, 44, 100, 96), kTanColours, 1.2);
 
+    auto shadowed = [&p](const QRectF& box, const QString& text, const QBrush& brush,
+                         double offset) {
+        p.setPen(QColor(0, 0, 0, 150));
+        p.drawText(box.translated(offset, offset), Qt::AlignCenter, text);
+        p.setPen(QPen(brush, 1));
+        p.drawText(box, Qt::AlignCenter, text);
+    };
     QFont title("DejaVu Sans");
     title.setBold(true);
     title.setPixelSize(21);
     p.setFont(title);
-    const QRectF titleBox(0, 8, 200, 28);
-    p.setPen(QColor(0, 0, 0, 140));
-    p.drawText(titleBox.translated(1.5, 1.5), Qt::AlignHCenter | Qt::AlignVCenter, "Zorbo Tangram");
-    p.setPen(QColor(255, 255, 255));
-    p.drawText(titleBox, Qt::AlignHCenter | Qt::AlignVCenter, "Zorbo Tangram");
+    shadowed(QRectF(0, 6, 200, 30), "Zorbo Tangram", QColor(255, 255, 255), 1.5);
+    QLinearGradient rule(20, 0, 180, 0);
+    rule.setColorAt(0, QColor(0xFF, 0xC8, 0x40, 0));
+    rule.setColorAt(0.5, QColor(0xFF, 0xC8, 0x40, 230));
+    rule.setColorAt(1, QColor(0xFF, 0xC8, 0x40, 0));
+    p.fillRect(QRectF(20, 36, 160, 1.5), rule);
 
     QFont two("DejaVu Sans");
     two.setBold(true);
-    two.setPixelSize(64);
+    two.setPixelSize(70);
     p.setFont(two);
-    const QRectF twoBox(112, 42, 80, 72);
-    p.setPen(QColor(0, 0, 0, 140));
-    p.drawText(twoBox.translated(2, 2), Qt::AlignCenter, "2");
-    QLinearGradient gold(0, twoBox.top() + 10, 0, twoBox.bottom() - 10);
-    gold.setColorAt(0, QColor(0xFF, 0xE8, 0x80));
-    gold.setColorAt(1, QColor(0xF0, 0x98, 0x00));
-    p.setPen(QPen(QBrush(gold), 1));
-    p.drawText(twoBox, Qt::AlignCenter, "2");
+    const QRectF twoBox(112, 40, 80, 80);
+    QLinearGradient gold(0, twoBox.top() + 14, 0, twoBox.bottom() - 14);
+    gold.setColorAt(0, QColor(0xFF, 0xEC, 0x90));
+    gold.setColorAt(1, QColor(0xF0, 0x90, 0x00));
+    shadowed(twoBox, "2", gold, 2.5);
 
     QFont small("DejaVu Sans");
-    small.setPixelSize(11);
+    small.setBold(true);
+    small.setPixelSize(12);
     p.setFont(small);
-    p.setPen(QColor(0xD0, 0xDC, 0xF0));
-    p.drawText(QRectF(112, 116, 80, 20), Qt::AlignCenter, "V2.2");
+    shadowed(QRectF(112, 116, 80, 20), "V2.2", QColor(0xD8, 0xE4, 0xF8), 1);
     return img;
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "app/artwork.h"
 #include "app/centerovermain.h"
@@ -28,17 +29,23 @@ constexpr QSize kButton{77, 27};
 constexpr int kButtonTop = 68;
 constexpr QSize kMaxGlyph{20, 20};
 
+QMargins FrameOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
 }  // namespace
 
 void PlaceOverMain(QWidget& dialog, const QWidget* main) {
     if (main == nullptr) return;
     const QRect outer = main->frameGeometry();
-    QSize size = dialog.frameGeometry().size();
-    if (size == dialog.size() && !dialog.windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        // Until the window manager has framed the dialog once, Qt knows no frame for it;
-        // the main window's frame is the best guess and keeps the first showing in place.
-        size += outer.size() - main->size();
+    QMargins frame = FrameOf(dialog);
+    if (frame.isNull() && !dialog.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        // Until the window manager has framed the dialog once, its frame is unknown; the main
+        // window's frame is the best guess and keeps the first showing from jumping.
+        frame = FrameOf(*main);
     }
+    const QSize size = dialog.size().grownBy(frame);
     const WindowPos pos = CenterOverMain({outer.x(), outer.y(), outer.width(), outer.height()},
                                          main->height(), size.width(), size.height());
     dialog.move(pos.left, pos.top);  // a window's pos is its frame's corner

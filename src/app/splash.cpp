@@ -34,7 +34,9 @@ void TSplash::CriticalBox(QWidget* parent, const QString& text) {
 
 TSplash::TSplash(const QString& picturePath, QWidget* main, FailureReport report,
                  std::chrono::milliseconds tick)
-    : QDialog(main, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    // A plain dialog made borderless, not Qt::SplashScreen: the modal loop of exec() does not
+    // end when a splash-type window is closed.
+    : QDialog(main, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setFixedSize(kClient);
 
     image1_ = new QLabel(this);

@@ -81,6 +81,16 @@ int RunModal(QDialog& dlg, const std::function<void()>& act, bool closeIfOpen = 
     return dlg.exec();
 }
 
+// Counts the showings of the window it watches.
+class ShowSpy : public QObject {
+public:
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++shows;
+        return false;
+    }
+};
+
 class DialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -327,17 +337,19 @@ TEST_F(DialogsTest, TheDialogsComeBackAfterAnAnswerAndAnswerAgain) {
 
 struct PlacementCase {
     Kind kind;
-    QPoint overFirst;   // main window at 100, 50, 600 x 450
-    QPoint overMoved;   // main window at -300, 700, 200 x 300
+    QPoint overFirst;  // main window's client at 100, 50, 600 x 450
+    QPoint overMoved;  // main window's client at -300, 700, 200 x 300
 };
 
 void PrintTo(const PlacementCase& c, std::ostream* os) { *os << KindName(c.kind); }
 
 class DialogPlacement : public DialogsTest, public ::testing::WithParamInterface<PlacementCase> {};
 
-// The offscreen platform draws no frames, so outer and client sizes coincide here.
+// The offscreen platform frames every decorated window with 2 pixels on each side, so outer
+// sizes differ from client sizes as they do under a window manager.
 TEST_P(DialogPlacement, FollowsTheMainWindowAtEveryShowing) {
     const PlacementCase& c = GetParam();
+    ASSERT_EQ(main_.frameGeometry(), QRect(98, 48, 604, 454)) << "the frames the table assumes";
     auto dlg = Make(c.kind, &main_);
     QPoint seen;
     RunModal(*dlg, [&] { seen = dlg->frameGeometry().topLeft(); });
@@ -351,17 +363,17 @@ TEST_P(DialogPlacement, FollowsTheMainWindowAtEveryShowing) {
 INSTANTIATE_TEST_SUITE_P(
     AllDialogs, DialogPlacement,
     ::testing::Values(
-        // 100 + 339 / 2, 500 - 553 / 2;  -300 + (-61) / 2, 1000 - 403 / 2
-        PlacementCase{Kind::Solved, {269, 224}, {-330, 799}},
-        PlacementCase{Kind::GiveUp, {269, 224}, {-330, 799}},
-        PlacementCase{Kind::EndGame, {269, 224}, {-330, 799}},
-        // 100 + 280 / 2, 500 - 541 / 2;  -300 + (-120) / 2, 1000 - 391 / 2
-        PlacementCase{Kind::Tongue, {240, 230}, {-360, 805}}),
+        // Outer 265 x 107: 98 + 339 / 2, 502 - 557 / 2;  -302 + (-61) / 2, 1002 - 407 / 2
+        PlacementCase{Kind::Solved, {267, 224}, {-332, 799}},
+        PlacementCase{Kind::GiveUp, {267, 224}, {-332, 799}},
+        PlacementCase{Kind::EndGame, {267, 224}, {-332, 799}},
+        // Outer 324 x 95: 98 + 280 / 2, 502 - 545 / 2;  -302 + (-120) / 2, 1002 - 395 / 2
+        PlacementCase{Kind::Tongue, {238, 230}, {-362, 805}}),
     [](const auto& p) { return KindName(p.param.kind); });
 
 // --- splash -----------------------------------------------------------------------------
 
-class SplashTest : public DialogsTest {
+class SplashWindowTest : public DialogsTest {
 protected:
     // A 200 x 150 picture whose top-left pixel is red, saved as b0.bmp.
     QString WritePicture() {
@@ -382,7 +394,7 @@ protected:
     std::vector<QString> reports_;
 };
 
-TEST_F(SplashTest, IsABorderlessStayOnTopPictureCentredOnTheScreen) {
+TEST_F(SplashWindowTest, IsABorderlessStayOnTopPictureCentredOnTheScreen) {
     TSplash splash(WritePicture(), &main_, Recorder());
     EXPECT_TRUE(reports_.empty());
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -401,7 +413,7 @@ TEST_F(SplashTest, IsABorderlessStayOnTopPictureCentredOnTheScreen) {
                            screen.y() + (screen.height() - 150) / 2));
 }
 
-TEST_F(SplashTest, TheTimerRunsFromCreationEveryThreeSeconds) {
+TEST_F(SplashWindowTest, TheTimerRunsFromCreationEveryThreeSeconds) {
     TSplash splash(WritePicture(), &main_, Recorder());
     EXPECT_TRUE(splash.Timer1()->isActive());
     EXPECT_FALSE(splash.Timer1()->isSingleShot());
@@ -417,7 +429,7 @@ struct ClickCase {
 
 void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
-class SplashClicks : public SplashTest, public ::testing::WithParamInterface<ClickCase> {};
+class SplashClicks : public SplashWindowTest, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(SplashClicks, ALeftClickAnywhereClosesIt) {
     const ClickCase& c = GetParam();
@@ -438,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplashClicks,
                                                      Qt::RightButton, kStillOpen}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(SplashTest, ClosesItselfAtTheFirstTickAfterItWasShown) {
+TEST_F(SplashWindowTest, ClosesItselfAtTheFirstTickAfterItWasShown) {
     TSplash splash(WritePicture(), &main_, Recorder(), 100ms);
     QElapsedTimer up;
     up.start();
@@ -447,7 +459,7 @@ TEST_F(SplashTest, ClosesItselfAtTheFirstTickAfterItWasShown) {
     EXPECT_FALSE(splash.isVisible());
 }
 
-TEST_F(SplashTest, ATickDeliveredWhileHiddenLeavesNothingBehind) {
+TEST_F(SplashWindowTest, ATickDeliveredWhileHiddenLeavesNothingBehind) {
     TSplash splash(WritePicture(), &main_, Recorder());
     splash.Timer1Timer();
     splash.Timer1Timer();
@@ -463,17 +475,16 @@ TEST_F(SplashTest, ATickDeliveredWhileHiddenLeavesNothingBehind) {
     EXPECT_EQ(result, Result::Cancel);
 }
 
-TEST_F(SplashTest, ATickThatFellDueWhileTheProgramWasBusyClosesItAtOnce) {
+TEST_F(SplashWindowTest, ATickThatFellDueWhileTheProgramWasBusyClosesItAtOnce) {
     TSplash splash(WritePicture(), &main_, Recorder(), 300ms);
     std::this_thread::sleep_for(400ms);  // busy start-up: no events processed
-    bool shown = false;
-    QObject::connect(splash.Timer1(), &QTimer::timeout, &splash,
-                     [&] { shown = shown || splash.isVisible(); });
+    ShowSpy spy;
+    splash.installEventFilter(&spy);
     QElapsedTimer up;
     up.start();
     EXPECT_EQ(RunModal(splash, {}, false), Result::Cancel);
     EXPECT_LT(up.elapsed(), 150);
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(spy.shows, 1);
 }
 
 struct FailureCase {
@@ -485,7 +496,7 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
-class SplashFailures : public SplashTest, public ::testing::WithParamInterface<FailureCase> {};
+class SplashFailures : public SplashWindowTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SplashFailures, ReportsThePictureByNameAndShowsWithoutIt) {
     const FailureCase& c = GetParam();
@@ -517,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NotAPictureGerman", "BM no bitmap here", 1, "kann nicht geladen werden"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(SplashTest, TheStandardReportIsACriticalMessageBox) {
+TEST_F(SplashWindowTest, TheStandardReportIsACriticalMessageBox) {
     tongue = kTongueEnglish;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text;

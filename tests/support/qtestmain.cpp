@@ -2,12 +2,13 @@
 // need no display.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "app/application.h"
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
+    // The game's own application object, so errors escaping handlers are caught as in play.
+    zt::ZtApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
