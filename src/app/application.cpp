@@ -1,7 +1,11 @@
 #include "app/application.h"
 
+#include <QDir>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <exception>
+
+#include "app/settings.h"
 
 namespace zt {
 
@@ -39,5 +43,11 @@ void ZtApplication::SetErrorReporter(std::function<void(const QString&)> report)
 }
 
 void ZtApplication::ReportError(const QString& text) { Reporter()(text); }
+
+std::filesystem::path SettingsFilePath() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(dir);
+    return std::filesystem::path(dir.toStdString()) / std::string(kSettingsFileName);
+}
 
 }  // namespace zt

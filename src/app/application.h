@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <filesystem>
 #include <functional>
 
 namespace zt {
@@ -17,5 +18,9 @@ public:
     static void SetErrorReporter(std::function<void(const QString&)> report);
     static void ReportError(const QString& text);
 };
+
+// The settings file "ziroziza.ini" in the user's configuration folder (XDG_CONFIG_HOME,
+// else ~/.config), which is created when missing.
+std::filesystem::path SettingsFilePath();
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 // All pictures are vector drawings on QPainter. Toolbar icons are designed on a 20 x 20 grid
 // (pixel centres at .5, so one-pixel outlines land on whole pixels) and rendered at 20 and
-// 40 pixels; the cursors are drawn without antialiasing because a cursor has only two colours.
+// 40 pixels; the cursors are cut to black and white at half coverage, since a cursor has only
+// those two colours.
 #include "app/artwork.h"
 
 #include <QBitmap>
@@ -679,8 +680,8 @@ StoneField StoneHeights() {
 
 constexpr int kCursor = 32;
 
-// Draws the black part of a cursor with a painter, then grows it by one
-// pixel for the white outline that keeps it visible on dark and light ground alike.
+// Draws the black part of a cursor with a painter, then grows it by one pixel for the white
+// outline that keeps it visible on dark and light ground alike.
 template <typename Draw>
 QCursor TwoColourCursor(Draw draw) {
     QImage shape(kCursor, kCursor, QImage::Format_RGB32);
@@ -819,8 +820,6 @@ QIcon ToolButtonIcon(ToolIcon which) {
             const QImage on = IconImage(which, size, true), off = IconImage(which, size, false);
             icon.addPixmap(QPixmap::fromImage(on), QIcon::Normal, QIcon::On);
             icon.addPixmap(QPixmap::fromImage(off), QIcon::Normal, QIcon::Off);
-            icon.addPixmap(QPixmap::fromImage(Greyed(on)), QIcon::Disabled, QIcon::On);
-            icon.addPixmap(QPixmap::fromImage(Greyed(off)), QIcon::Disabled, QIcon::Off);
             continue;
         }
         const QImage img = IconImage(which, size, false);

@@ -83,6 +83,7 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
             return v;
         },
         patternAt, [this](QPoint pos) { WritePatternPosition(pos); });
+    patForm_->setWindowIcon(windowIcon());
     patForm_->show();
     started_ = true;
 }

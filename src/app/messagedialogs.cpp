@@ -48,7 +48,10 @@ void PlaceOverMain(QWidget& dialog, const QWidget* main) {
     const QSize size = dialog.size().grownBy(frame);
     const WindowPos pos = CenterOverMain({outer.x(), outer.y(), outer.width(), outer.height()},
                                          main->height(), size.width(), size.height());
-    dialog.move(pos.left, pos.top);  // a window's pos is its frame's corner
+    // Placed by its client rectangle: Qt and the window manager agree on where a client goes,
+    // while a frame position is read differently before and after the first showing.
+    dialog.setGeometry(
+        QRect(QPoint(pos.left + frame.left(), pos.top + frame.top()), dialog.size()));
 }
 
 QFont DialogFont() {
@@ -113,7 +116,7 @@ void TMessageDlg::SetTexts() {
 }
 
 void TMessageDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);  // Qt's own centring on the parent; the rule below wins
+    QDialog::showEvent(event);         // Qt's own centring on the parent; the rule below wins
     if (event->spontaneous()) return;  // the window system re-showing it is no new showing
     PlaceOverMain(*this, parentWidget());
     SetTexts();

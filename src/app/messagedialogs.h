@@ -24,8 +24,9 @@ struct Result {
 };
 
 // Moves `dialog` over `main` by CenterOverMain, from the main window's outer rectangle and
-// client height and the dialog's outer size. Call it on every showing, before the dialog is
-// visible. A null main leaves the dialog where it is.
+// client height and the dialog's outer size (before its first showing the dialog's frame is
+// taken to be the main window's). Call it on every showing, before the dialog is visible, as
+// the dialogs here do in showEvent. A null main leaves the dialog where it is.
 void PlaceOverMain(QWidget& dialog, const QWidget* main);
 
 // The dialogs' font: the system's sans-serif family at 11 pixels.

@@ -65,7 +65,9 @@ TSplash::TSplash(const QString& picturePath, QWidget* main, FailureReport report
     CenterOnScreen();
 }
 
-void TSplash::Click() { close(); }
+void TSplash::Click() {
+    close();
+}
 
 void TSplash::Timer1Timer() {
     if (isVisible()) Click();

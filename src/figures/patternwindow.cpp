@@ -1,5 +1,6 @@
 #include "figures/patternwindow.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 
 #include "board/tans.h"
@@ -52,6 +53,11 @@ QImage TPatForm::Render() const {
     QPainter g(&img);
     DrawSilhouette(g, source_(), img.size());
     return img;
+}
+
+void TPatForm::closeEvent(QCloseEvent* event) {
+    // The player can move the window but not close it; it lives as long as the game.
+    event->ignore();
 }
 
 void TPatForm::paintEvent(QPaintEvent*) {

@@ -312,7 +312,7 @@ TEST(GlyphTest, OkIsAGreenTickAndCancelARedCross) {
     EXPECT_GT(OpaquePixels(Argb(cancel)), 20);
 }
 
-TEST(SplashTest, IsTwoHundredByHundredFiftyAndFullOfColour) {
+TEST(SplashPictureTest, IsTwoHundredByHundredFiftyAndFullOfColour) {
     const QImage splash = SplashPicture();
     ASSERT_EQ(splash.size(), QSize(200, 150));
     // the seven tans in their colours

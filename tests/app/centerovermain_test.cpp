@@ -15,7 +15,9 @@ struct PlacementCase {
     WindowPos expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const PlacementCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const PlacementCase& c) {
+    return os << c.name;
+}
 
 class CenterOverMainTest : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -39,10 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative sum in the vertical half also rounds towards zero: -3 / 2 = -1.
         PlacementCase{"NegativeVerticalSumTowardsZero", {0, 0, 100, 10}, -5, 100, 2, {0, 11}},
         // The main window partly off the screen: the dialog follows, nothing is clamped.
-        PlacementCase{"OffScreenMainIsNotClamped", {-500, -300, 600, 450}, 420, 267, 130,
-                      {-334, -125}},
-        PlacementCase{"EqualSizesShareTheLeftEdge", {40, 40, 261, 103}, 103, 261, 103,
-                      {40, 40}}),
+        PlacementCase{
+            "OffScreenMainIsNotClamped", {-500, -300, 600, 450}, 420, 267, 130, {-334, -125}},
+        PlacementCase{"EqualSizesShareTheLeftEdge", {40, 40, 261, 103}, 103, 261, 103, {40, 40}}),
     [](const ::testing::TestParamInfo<PlacementCase>& p) { return p.param.name; });
 
 TEST(CenterOverMain, MovingTheMainWindowMovesTheDialogByTheSameAmount) {

@@ -34,20 +34,28 @@ enum class Kind { Solved, GiveUp, EndGame, Tongue };
 
 const char* KindName(Kind k) {
     switch (k) {
-        case Kind::Solved: return "Solved";
-        case Kind::GiveUp: return "GiveUp";
-        case Kind::EndGame: return "EndGame";
-        case Kind::Tongue: return "Tongue";
+        case Kind::Solved:
+            return "Solved";
+        case Kind::GiveUp:
+            return "GiveUp";
+        case Kind::EndGame:
+            return "EndGame";
+        case Kind::Tongue:
+            return "Tongue";
     }
     return "?";
 }
 
 std::unique_ptr<QDialog> Make(Kind k, QWidget* main) {
     switch (k) {
-        case Kind::Solved: return std::make_unique<TSolvedDlg>(main);
-        case Kind::GiveUp: return std::make_unique<TGiveUpDlg>(main);
-        case Kind::EndGame: return std::make_unique<TEndGameDlg>(main);
-        case Kind::Tongue: return std::make_unique<TTongueDlg>(main);
+        case Kind::Solved:
+            return std::make_unique<TSolvedDlg>(main);
+        case Kind::GiveUp:
+            return std::make_unique<TGiveUpDlg>(main);
+        case Kind::EndGame:
+            return std::make_unique<TEndGameDlg>(main);
+        case Kind::Tongue:
+            return std::make_unique<TTongueDlg>(main);
     }
     return nullptr;
 }
@@ -120,7 +128,9 @@ struct TextCase {
     std::vector<ShownText> texts;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << KindName(c.kind); }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << KindName(c.kind);
+}
 
 class DialogTexts : public DialogsTest, public ::testing::WithParamInterface<TextCase> {};
 
@@ -178,7 +188,9 @@ struct LayoutCase {
     std::vector<Placed> controls;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << KindName(c.kind); }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << KindName(c.kind);
+}
 
 class DialogLayout : public DialogsTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -204,35 +216,34 @@ TEST_P(DialogLayout, ControlsSitWhereTheFormPutsThem) {
     EXPECT_EQ(dlg->font().pixelSize(), 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllDialogs, DialogLayout,
-    ::testing::Values(LayoutCase{Kind::Solved,
-                                 {261, 103},
-                                 {{"Bevel1", {8, 8, 245, 49}},
-                                  {"Image1", {16, 16, 32, 32}},
-                                  {"Label1", {60, 28, 181, 17}},
-                                  {"OKBtn", {92, 68, 77, 27}}}},
-                      LayoutCase{Kind::GiveUp,
-                                 {261, 103},
-                                 {{"Bevel1", {8, 8, 245, 49}},
-                                  {"Image1", {16, 16, 32, 32}},
-                                  {"Label1", {56, 20, 189, 26}},
-                                  {"OKBtn", {40, 68, 77, 27}},
-                                  {"CancelBtn", {136, 68, 77, 27}}}},
-                      LayoutCase{Kind::EndGame,
-                                 {261, 103},
-                                 {{"Bevel1", {8, 8, 245, 49}},
-                                  {"Image1", {16, 16, 32, 32}},
-                                  {"Label1", {72, 20, 153, 29}},
-                                  {"OKBtn", {40, 68, 77, 27}},
-                                  {"CancelBtn", {136, 68, 77, 27}}}},
-                      LayoutCase{Kind::Tongue,
-                                 {320, 91},
-                                 {{"Bevel1", {8, 8, 305, 77}},
-                                  {"Image4", {28, 28, 37, 37}},
-                                  {"EnglishBtn", {84, 16, 221, 27}},
-                                  {"GermanBtn", {84, 48, 221, 27}}}}),
-    [](const auto& p) { return KindName(p.param.kind); });
+INSTANTIATE_TEST_SUITE_P(AllDialogs, DialogLayout,
+                         ::testing::Values(LayoutCase{Kind::Solved,
+                                                      {261, 103},
+                                                      {{"Bevel1", {8, 8, 245, 49}},
+                                                       {"Image1", {16, 16, 32, 32}},
+                                                       {"Label1", {60, 28, 181, 17}},
+                                                       {"OKBtn", {92, 68, 77, 27}}}},
+                                           LayoutCase{Kind::GiveUp,
+                                                      {261, 103},
+                                                      {{"Bevel1", {8, 8, 245, 49}},
+                                                       {"Image1", {16, 16, 32, 32}},
+                                                       {"Label1", {56, 20, 189, 26}},
+                                                       {"OKBtn", {40, 68, 77, 27}},
+                                                       {"CancelBtn", {136, 68, 77, 27}}}},
+                                           LayoutCase{Kind::EndGame,
+                                                      {261, 103},
+                                                      {{"Bevel1", {8, 8, 245, 49}},
+                                                       {"Image1", {16, 16, 32, 32}},
+                                                       {"Label1", {72, 20, 153, 29}},
+                                                       {"OKBtn", {40, 68, 77, 27}},
+                                                       {"CancelBtn", {136, 68, 77, 27}}}},
+                                           LayoutCase{Kind::Tongue,
+                                                      {320, 91},
+                                                      {{"Bevel1", {8, 8, 305, 77}},
+                                                       {"Image4", {28, 28, 37, 37}},
+                                                       {"EnglishBtn", {84, 16, 221, 27}},
+                                                       {"GermanBtn", {84, 48, 221, 27}}}}),
+                         [](const auto& p) { return KindName(p.param.kind); });
 
 TEST_F(DialogsTest, TheMessageIsBoldAndWrappedAndOnlyTheSolvedWindowIsBoldThroughout) {
     for (Kind k : {Kind::Solved, Kind::GiveUp, Kind::EndGame}) {
@@ -261,7 +272,9 @@ struct AnswerCase {
     int expectedTongue;
 };
 
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DialogAnswers : public DialogsTest, public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -277,9 +290,15 @@ TEST_P(DialogAnswers, GiveTheResultTheCallerReads) {
         focused = f->objectName();
         if (auto* b = qobject_cast<QPushButton*>(f)) focusedIsDefault = b->isDefault();
         switch (c.act) {
-            case Act::Enter: QTest::keyClick(f, Qt::Key_Return); break;
-            case Act::Escape: QTest::keyClick(f, Qt::Key_Escape); break;
-            case Act::CloseBox: dlg->close(); break;
+            case Act::Enter:
+                QTest::keyClick(f, Qt::Key_Return);
+                break;
+            case Act::Escape:
+                QTest::keyClick(f, Qt::Key_Escape);
+                break;
+            case Act::CloseBox:
+                dlg->close();
+                break;
             case Act::Click:
                 QTest::mouseClick(dlg->findChild<QPushButton*>(c.button), Qt::LeftButton);
                 break;
@@ -307,23 +326,21 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"GiveUpCloseBox", Kind::GiveUp, Act::CloseBox, "", 0, Result::Cancel, 0},
         AnswerCase{"EndGameEnter", Kind::EndGame, Act::Enter, "", 1, Result::Yes, 1},
         AnswerCase{"EndGameClickYes", Kind::EndGame, Act::Click, "OKBtn", 0, Result::Yes, 0},
-        AnswerCase{"EndGameClickNo", Kind::EndGame, Act::Click, "CancelBtn", 0, Result::Cancel,
-                   0},
+        AnswerCase{"EndGameClickNo", Kind::EndGame, Act::Click, "CancelBtn", 0, Result::Cancel, 0},
         AnswerCase{"EndGameEscape", Kind::EndGame, Act::Escape, "", 1, Result::Cancel, 1},
         AnswerCase{"EndGameCloseBox", Kind::EndGame, Act::CloseBox, "", 1, Result::Cancel, 1},
         // Enter chooses English, whatever was chosen before.
         AnswerCase{"TongueEnter", Kind::Tongue, Act::Enter, "", kUnchosen, Result::OK, 0},
         AnswerCase{"TongueEnterFromGerman", Kind::Tongue, Act::Enter, "", 1, Result::OK, 0},
-        AnswerCase{"TongueClickEnglish", Kind::Tongue, Act::Click, "EnglishBtn", 1, Result::OK,
-                   0},
+        AnswerCase{"TongueClickEnglish", Kind::Tongue, Act::Click, "EnglishBtn", 1, Result::OK, 0},
         AnswerCase{"TongueClickGerman", Kind::Tongue, Act::Click, "GermanBtn", kUnchosen,
                    Result::OK, 1},
-        AnswerCase{"TongueEscapeDoesNothing", Kind::Tongue, Act::Escape, "", kUnchosen,
-                   kStillOpen, kUnchosen},
+        AnswerCase{"TongueEscapeDoesNothing", Kind::Tongue, Act::Escape, "", kUnchosen, kStillOpen,
+                   kUnchosen},
         AnswerCase{"TongueCloseBoxChoosesNothing", Kind::Tongue, Act::CloseBox, "", kUnchosen,
                    Result::Cancel, kUnchosen},
-        AnswerCase{"TongueCloseBoxKeepsGerman", Kind::Tongue, Act::CloseBox, "", 1,
-                   Result::Cancel, 1}),
+        AnswerCase{"TongueCloseBoxKeepsGerman", Kind::Tongue, Act::CloseBox, "", 1, Result::Cancel,
+                   1}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DialogsTest, TheDialogsComeBackAfterAnAnswerAndAnswerAgain) {
@@ -341,7 +358,9 @@ struct PlacementCase {
     QPoint overMoved;  // main window's client at -300, 700, 200 x 300
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << KindName(c.kind); }
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << KindName(c.kind);
+}
 
 class DialogPlacement : public DialogsTest, public ::testing::WithParamInterface<PlacementCase> {};
 
@@ -427,7 +446,9 @@ struct ClickCase {
     int expectedResult;
 };
 
-void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SplashClicks : public SplashWindowTest, public ::testing::WithParamInterface<ClickCase> {};
 
@@ -441,14 +462,12 @@ TEST_P(SplashClicks, ALeftClickAnywhereClosesIt) {
     EXPECT_EQ(result, c.expectedResult);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplashClicks,
-                         ::testing::Values(ClickCase{"OnPicture", true, Qt::LeftButton,
-                                                     Result::Cancel},
-                                           ClickCase{"OnWindow", false, Qt::LeftButton,
-                                                     Result::Cancel},
-                                           ClickCase{"RightButtonIsNoClick", true,
-                                                     Qt::RightButton, kStillOpen}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplashClicks,
+    ::testing::Values(ClickCase{"OnPicture", true, Qt::LeftButton, Result::Cancel},
+                      ClickCase{"OnWindow", false, Qt::LeftButton, Result::Cancel},
+                      ClickCase{"RightButtonIsNoClick", true, Qt::RightButton, kStillOpen}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SplashWindowTest, ClosesItselfAtTheFirstTickAfterItWasShown) {
     TSplash splash(WritePicture(), &main_, Recorder(), 100ms);
@@ -494,9 +513,12 @@ struct FailureCase {
     const char* phrase;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class SplashFailures : public SplashWindowTest, public ::testing::WithParamInterface<FailureCase> {};
+class SplashFailures : public SplashWindowTest,
+                       public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SplashFailures, ReportsThePictureByNameAndShowsWithoutIt) {
     const FailureCase& c = GetParam();

@@ -319,6 +319,16 @@ TEST_F(MainWindowTest, TheExitButtonAsksBeforeClosing) {
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST(Application, TheSettingsFileLivesInTheConfigFolder) {
+    const fs::path dir = fs::temp_directory_path() / ("zt-xdg-" + std::to_string(::getpid()));
+    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((dir / "conf").string()));
+    EXPECT_EQ(SettingsFilePath(), dir / "conf" / "ziroziza.ini");
+    EXPECT_TRUE(fs::is_directory(dir / "conf"));
+    qputenv("XDG_CONFIG_HOME", old);
+    fs::remove_all(dir);
+}
+
 TEST(Application, AnErrorInAnEventHandlerIsReportedAndTheLoopGoesOn) {
     std::vector<QString> reported;
     ZtApplication::SetErrorReporter([&](const QString& t) { reported.push_back(t); });
