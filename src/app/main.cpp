@@ -8,6 +8,11 @@ int main(int argc, char** argv) {
     const QString progDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     zt::TMainform mainform(progDir, zt::SettingsFilePath());
     if (!mainform.started()) return 1;
+    // exit(), not quit(): quit() would ask every window to close first, and the pattern
+    // window refuses to close while the game runs.
+    QObject::connect(
+        &mainform, &zt::TMainform::closed, &app, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
     mainform.show();
     return app.exec();
 }

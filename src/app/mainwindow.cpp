@@ -116,8 +116,15 @@ void TMainform::UpdateCaption() { setWindowTitle(QString::fromStdString(MainCapt
 
 void TMainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Should the window manager never activate the window, the start goes on regardless.
+    if (firstActivation_) QTimer::singleShot(500, this, &TMainform::formActivate);
+}
+
+bool TMainform::event(QEvent* event) {
     // The first activation comes once the window is on the screen and framed.
-    if (firstActivation_) QTimer::singleShot(0, this, &TMainform::formActivate);
+    if (event->type() == QEvent::WindowActivate && firstActivation_)
+        QTimer::singleShot(0, this, &TMainform::formActivate);
+    return QWidget::event(event);
 }
 
 void TMainform::formActivate() {
@@ -139,6 +146,7 @@ void TMainform::closeEvent(QCloseEvent* event) {
     }
     formClose();
     event->accept();
+    Q_EMIT closed();
 }
 
 bool TMainform::formCloseQuery() { return endGameDlg_->exec() == Result::Yes; }

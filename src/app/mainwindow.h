@@ -47,7 +47,12 @@ public:
     // Lays out the current figure and shows it on the board and in the pattern window.
     void ShowFigure();
 
+Q_SIGNALS:
+    // The player agreed to quit and the settings are written: the program ends.
+    void closed();
+
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

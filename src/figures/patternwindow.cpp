@@ -1,6 +1,8 @@
 #include "figures/patternwindow.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
+#include <QShowEvent>
 #include <QPainter>
 
 #include "board/tans.h"
@@ -41,11 +43,27 @@ TPatForm::TPatForm(std::function<PatternView()> source, QPoint topLeft,
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kClientWidth, kClientHeight);
     move(topLeft);
+    placedAt_ = topLeft;
     UpdateCaption(source_());
 }
 
 TPatForm::~TPatForm() {
-    if (onDestroy_) onDestroy_(pos());
+    if (onDestroy_) onDestroy_(playerMoved_ ? pos() : placedAt_);
+}
+
+void TPatForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) shownAt_.start();
+}
+
+void TPatForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Some window managers report the first placement of a tool window a few pixels off;
+    // only a move the player makes later is taken as the window's new place.
+    if (!event->spontaneous())
+        placedAt_ = pos();
+    else if (shownAt_.isValid() && shownAt_.elapsed() > kPlacementSettleMs)
+        playerMoved_ = true;
 }
 
 QImage TPatForm::Render() const {

@@ -3,6 +3,7 @@
 // source for what to show.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 
@@ -38,11 +39,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void UpdateCaption(const PatternView& v);
 
+    static constexpr int kPlacementSettleMs = 300;
+
     std::function<PatternView()> source_;
+    QPoint placedAt_;
+    QElapsedTimer shownAt_;
+    bool playerMoved_ = false;
     std::function<void(QPoint)> onDestroy_;
 };
 
