@@ -2,6 +2,26 @@
 
 namespace zt {
 
+namespace {
+
+class NoEffects : public PlayEffects {
+public:
+    void PlayWave(int) override {}
+    void DrawPiece(int, Colour, Colour) override {}
+    void DrawPieces(Colour, Colour) override {}
+    void DrawOutline(int, Colour) override {}
+    void SetBoardCursor(BoardCursor) override {}
+    void ShowSolvedDialog() override {}
+    void RepaintPattern() override {}
+};
+
+}  // namespace
+
+void Game::SetEffects(PlayEffects* effects) {
+    static NoEffects none;
+    effects_ = effects != nullptr ? effects : &none;
+}
+
 bool Game::LoadFigures(const std::filesystem::path& figureFile) {
     if (!LoadFigureFile(figureFile, group, figures)) return false;
     if (level > figures.figureCount()) level = figures.figureCount();

@@ -1,0 +1,31 @@
+// What play does to the screen and the speaker, as the main window carries it out. The
+// rules call these in the order the player must see and hear them; tests record them.
+#pragma once
+
+namespace zt {
+
+enum class Colour {
+    Silver,   // the board field; erases a piece
+    Black,    // pieces while playing
+    Lime,     // pieces of a figure the player solved
+    Red,      // pieces the hints laid out completely
+    Edge,     // the edge of every piece
+    Outline,  // the lifted piece, drawn by XOR
+};
+
+enum class BoardCursor { Hand, Move, Turn };
+
+class PlayEffects {
+public:
+    virtual ~PlayEffects() = default;
+    virtual void PlayWave(int number) = 0;
+    // Drawing reads the piece's placement at the moment of the call.
+    virtual void DrawPiece(int p, Colour fill, Colour pen) = 0;
+    virtual void DrawPieces(Colour fill, Colour pen) = 0;
+    virtual void DrawOutline(int p, Colour colour) = 0;
+    virtual void SetBoardCursor(BoardCursor cursor) = 0;
+    virtual void ShowSolvedDialog() = 0;
+    virtual void RepaintPattern() = 0;
+};
+
+}  // namespace zt
