@@ -9,6 +9,7 @@
 #include "app/artwork.h"
 #include "app/language.h"
 #include "app/messagedialogs.h"
+#include "app/sounds.h"
 #include "app/splash.h"
 #include "app/tonguedialog.h"
 #include "app/toolbar.h"
@@ -42,6 +43,7 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
     resize(outerSize_);
     tongue = settings_.ReadInteger(keys::kTongue.name, keys::kTongue.def);
 
+    game_.SetEffects(this);
     toolPanel_ = new Toolbar(this);
     toolPanel_->SetSoundOn(settings_.ReadBool(keys::kSound.name, keys::kSound.def));
     game_.level = settings_.ReadInteger(keys::kLevel.name, keys::kLevel.def);
@@ -61,7 +63,11 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
     moveCursor_ = MoveCursor();
     back_ = StoneTile();
 
+    sounds_ = std::make_unique<SoundPlayer>(progDir_, [this] { return toolPanel_->soundOn(); });
     box_ = new BoardView(game_.board, this);
+    connect(box_, &BoardView::pressed, this, &TMainform::boxMouseDown);
+    connect(box_, &BoardView::moved, this,
+            [this](bool leftHeld, QPoint p) { game_.boxMouseMove(leftHeld, p.x(), p.y()); });
     toolPanel_->button(ToolButton::Tip)->setEnabled(game_.tipEnabled);
 
     // The other windows, in this order; the pattern window shows itself at once.
@@ -98,6 +104,42 @@ void TMainform::WritePatternPosition(QPoint pos) {
         ShowError(nullptr, QString::fromUtf8(e.what()));
     }
 }
+
+void TMainform::boxMouseDown(Qt::MouseButton button, QPoint pos) {
+    const Game::Button b = button == Qt::RightButton  ? Game::Button::Right
+                           : button == Qt::LeftButton ? Game::Button::Left
+                                                      : Game::Button::Middle;
+    game_.boxMouseDown(b, pos.x(), pos.y());
+}
+
+void TMainform::PlayWave(int number) { sounds_->PlayWave(number); }
+
+void TMainform::DrawPiece(int p, Colour fill, Colour pen) {
+    box_->picture().DrawPiece(game_.board, p, fill, pen);
+    box_->update();
+}
+
+void TMainform::DrawPieces(Colour fill, Colour pen) {
+    box_->picture().DrawPieces(game_.board, fill, pen);
+    box_->update();
+}
+
+void TMainform::DrawOutline(int p, Colour colour) {
+    box_->picture().DrawOutline(game_.board, p, colour);
+    box_->update();
+}
+
+void TMainform::SetBoardCursor(BoardCursor cursor) {
+    switch (cursor) {
+        case BoardCursor::Hand: box_->setCursor(Qt::PointingHandCursor); break;
+        case BoardCursor::Move: box_->setCursor(moveCursor_); break;
+        case BoardCursor::Turn: box_->setCursor(turnCursor_); break;
+    }
+}
+
+void TMainform::ShowSolvedDialog() { solvedDlg_->exec(); }
+
+void TMainform::RepaintPattern() { patForm_->repaint(); }
 
 void TMainform::ShowFigure() {
     game_.SetUpFigure();
@@ -206,6 +248,7 @@ void TMainform::resizeEvent(QResizeEvent* event) {
     if (box_ == nullptr) return;
     const BoardLayout l = LayOutBoard(width(), height(), Toolbar::kHeight);
     box_->setGeometry(l.left, l.top, l.width, l.height);
+    game_.cellW = l.cell;
     box_->SetCell(l.cell);
     update();
 }

@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "app/toolbartexts.h"
 #include "play/game.h"
+#include "play/playeffects.h"
 
 namespace zt {
 
@@ -24,7 +25,9 @@ class TSplash;
 class TTongueDlg;
 class TPatForm;
 
-class TMainform : public QWidget {
+class SoundPlayer;
+
+class TMainform : public QWidget, private PlayEffects {
     Q_OBJECT
 public:
     // progDir: the program folder with its trailing separator; iniPath: the settings file.
@@ -41,6 +44,7 @@ public:
     TEndGameDlg& endGameDlg() { return *endGameDlg_; }
     TTongueDlg& tongueDlg() { return *tongueDlg_; }
     TSplash& splash() { return *splash_; }
+    TSolvedDlg& solvedDlg() { return *solvedDlg_; }
 
     void ApplyLanguage();
     void UpdateCaption();
@@ -64,6 +68,16 @@ private:
     void formClose();
     void ToolClicked(ToolButton b);
     void WritePatternPosition(QPoint pos);
+    void boxMouseDown(Qt::MouseButton button, QPoint pos);
+
+    // What play shows and sounds.
+    void PlayWave(int number) override;
+    void DrawPiece(int p, Colour fill, Colour pen) override;
+    void DrawPieces(Colour fill, Colour pen) override;
+    void DrawOutline(int p, Colour colour) override;
+    void SetBoardCursor(BoardCursor cursor) override;
+    void ShowSolvedDialog() override;
+    void RepaintPattern() override;
 
     QString progDir_;
     IniFile ini_;
@@ -74,6 +88,7 @@ private:
     QSize outerSize_;  // the stored outer size, applied once the frame is known
     QPixmap back_;
     QCursor turnCursor_, moveCursor_;
+    std::unique_ptr<SoundPlayer> sounds_;
     Toolbar* toolPanel_ = nullptr;
     BoardView* box_ = nullptr;
     // The other windows, created after the main window and destroyed before it, in the

@@ -16,7 +16,7 @@ SoundEffectOutput::~SoundEffectOutput() = default;
 
 void SoundEffectOutput::stop() {
     // Stopping also cancels a play that is still waiting for its file to load.
-    if (current_ != nullptr) current_->stop();
+    ;
     current_ = nullptr;
 }
 

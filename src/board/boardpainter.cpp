@@ -23,37 +23,49 @@ QPolygon CornerPoints(const BoardState& s, int p, int cell) {
 
 }  // namespace
 
-const QColor& PieceFill(PlayState state) {
+Colour PieceFill(PlayState state) {
     switch (state) {
-        case PlayState::SolvedByPlayer: return boardcolor::kLime;
-        case PlayState::LaidOutByHints: return boardcolor::kRed;
+        case PlayState::SolvedByPlayer: return Colour::Lime;
+        case PlayState::LaidOutByHints: return Colour::Red;
         case PlayState::Playing: break;
     }
-    return boardcolor::kBlack;
+    return Colour::Black;
+}
+
+QColor ToQColor(Colour c) {
+    switch (c) {
+        case Colour::Silver: return {192, 192, 192};
+        case Colour::Black: return {0, 0, 0};
+        case Colour::Lime: return {0, 255, 0};
+        case Colour::Red: return {255, 0, 0};
+        case Colour::Edge: return {127, 127, 127};
+        case Colour::Outline: return {255, 255, 0};
+    }
+    return {};
 }
 
 void BoardPicture::Resize(int cell) {
     cell_ = cell;
     image_ = QImage(kColumns * cell + 1, kRows * cell + 1, QImage::Format_RGB32);
-    image_.fill(boardcolor::kSilver);
+    image_.fill(ToQColor(Colour::Silver));
 }
 
-void BoardPicture::DrawPiece(const BoardState& s, int p, const QColor& fill, const QColor& pen) {
+void BoardPicture::DrawPiece(const BoardState& s, int p, Colour fill, Colour pen) {
     QPainter g(&image_);
-    g.setPen(QPen(pen, 1));
-    g.setBrush(fill);
+    g.setPen(QPen(ToQColor(pen), 1));
+    g.setBrush(ToQColor(fill));
     g.drawPolygon(CornerPoints(s, p, cell_));
 }
 
-void BoardPicture::DrawPieces(const BoardState& s, const QColor& fill, const QColor& pen) {
+void BoardPicture::DrawPieces(const BoardState& s, Colour fill, Colour pen) {
     for (int p = 1; p <= kPieces; ++p)
         if (p != s.liftedPiece) DrawPiece(s, p, fill, pen);
 }
 
-void BoardPicture::DrawOutline(const BoardState& s, int p, const QColor& color) {
+void BoardPicture::DrawOutline(const BoardState& s, int p, Colour colour) {
     QPainter g(&image_);
     g.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    g.setPen(QPen(color, 1));
+    g.setPen(QPen(ToQColor(colour), 1));
     g.setBrush(Qt::NoBrush);
     QPolygon line = CornerPoints(s, p, cell_);
     line << line.front();
@@ -61,9 +73,9 @@ void BoardPicture::DrawOutline(const BoardState& s, int p, const QColor& color) 
 }
 
 void BoardPicture::Paint(const BoardState& s) {
-    image_.fill(boardcolor::kSilver);
-    DrawPieces(s, PieceFill(s.playState), boardcolor::kEdge);
-    if (s.liftedPiece != 0) DrawOutline(s, s.liftedPiece, boardcolor::kOutline);
+    image_.fill(ToQColor(Colour::Silver));
+    DrawPieces(s, PieceFill(s.playState), Colour::Edge);
+    if (s.liftedPiece != 0) DrawOutline(s, s.liftedPiece, Colour::Outline);
 }
 
 }  // namespace zt

@@ -6,18 +6,11 @@
 #include <QColor>
 #include <QImage>
 
+#include "board/colours.h"
 #include "board/figuresetup.h"
 
 namespace zt {
 
-namespace boardcolor {
-inline const QColor kSilver{192, 192, 192};  // field, and the erase colour
-inline const QColor kBlack{0, 0, 0};         // pieces while playing
-inline const QColor kLime{0, 255, 0};        // solved by the player
-inline const QColor kRed{255, 0, 0};         // laid out by the hints
-inline const QColor kEdge{127, 127, 127};    // every piece edge
-inline const QColor kOutline{255, 255, 0};   // lifted piece, combined by XOR
-}  // namespace boardcolor
 
 class BoardPicture {
 public:
@@ -26,11 +19,11 @@ public:
     int cell() const { return cell_; }
     const QImage& image() const { return image_; }
 
-    void DrawPiece(const BoardState& s, int p, const QColor& fill, const QColor& pen);
+    void DrawPiece(const BoardState& s, int p, Colour fill, Colour pen);
     // Every piece but the lifted one, in piece order.
-    void DrawPieces(const BoardState& s, const QColor& fill, const QColor& pen);
+    void DrawPieces(const BoardState& s, Colour fill, Colour pen);
     // Drawing the same outline twice restores the picture bit for bit.
-    void DrawOutline(const BoardState& s, int p, const QColor& color);
+    void DrawOutline(const BoardState& s, int p, Colour colour);
     // The whole board afresh from the state.
     void Paint(const BoardState& s);
 
@@ -40,6 +33,10 @@ private:
 };
 
 // The fill colour of the pieces for a play state.
-const QColor& PieceFill(PlayState state);
+Colour PieceFill(PlayState state);
+
+// The colour as drawn: silver 192,192,192; black; lime 0,255,0; red 255,0,0; the edge
+// 127,127,127; the outline 255,255,0, combined with the picture by XOR.
+QColor ToQColor(Colour c);
 
 }  // namespace zt

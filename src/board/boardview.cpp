@@ -1,5 +1,6 @@
 #include "board/boardview.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -7,6 +8,7 @@ namespace zt {
 
 BoardView::BoardView(const BoardState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);  // the cursor follows the zone under the pointer
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -23,6 +25,14 @@ void BoardView::Redraw() {
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.drawImage(event->rect().topLeft(), picture_.image(), event->rect());
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    Q_EMIT pressed(event->button(), event->position().toPoint());
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    Q_EMIT moved((event->buttons() & Qt::LeftButton) != 0, event->position().toPoint());
 }
 
 }  // namespace zt

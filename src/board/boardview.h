@@ -19,8 +19,16 @@ public:
     // Draws the picture afresh from the state and shows it.
     void Redraw();
 
+Q_SIGNALS:
+    // Presses and moves in board pixels; while a button is held the board keeps the mouse,
+    // so the position may lie beyond the board.
+    void pressed(Qt::MouseButton button, QPoint pos);
+    void moved(bool leftHeld, QPoint pos);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     const BoardState& state_;

@@ -2,16 +2,9 @@
 // rules call these in the order the player must see and hear them; tests record them.
 #pragma once
 
-namespace zt {
+#include "board/colours.h"
 
-enum class Colour {
-    Silver,   // the board field; erases a piece
-    Black,    // pieces while playing
-    Lime,     // pieces of a figure the player solved
-    Red,      // pieces the hints laid out completely
-    Edge,     // the edge of every piece
-    Outline,  // the lifted piece, drawn by XOR
-};
+namespace zt {
 
 enum class BoardCursor { Hand, Move, Turn };
 

@@ -258,8 +258,8 @@ TEST_F(WaveFilesTest, TheBuildLeftTheSameBytesInTheProgramFolder) {
     for (int n = 1; n <= 6; ++n) {
         const QString built = QDir(ZT_BUILT_PROG_DIR).filePath("w" + QString::number(n) + ".wav");
         const QByteArray bytes = Bytes(built);
-        EXPECT_FALSE(bytes.isEmpty()) << built;
-        EXPECT_TRUE(bytes == Bytes(Path(n))) << built;
+        EXPECT_FALSE(bytes.isEmpty()) << built.toStdString();
+        EXPECT_TRUE(bytes == Bytes(Path(n))) << built.toStdString();
     }
 }
 

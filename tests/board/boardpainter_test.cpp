@@ -22,37 +22,37 @@ protected:
 
 TEST_F(BoardPictureTest, HasOnePixelMoreThanTheRasterAndSilverWhereNoPieceIs) {
     EXPECT_EQ(picture_.image().size(), QSize(121 * 6 + 1, 81 * 6 + 1));
-    EXPECT_EQ(picture_.image().pixelColor(60 * 6, 40 * 6), boardcolor::kSilver);
-    EXPECT_EQ(picture_.image().pixelColor(7 * 6, 42 * 6), boardcolor::kBlack);  // the square
-    EXPECT_EQ(picture_.image().pixelColor(2 * 6, 42 * 6), boardcolor::kEdge);   // its left edge
+    EXPECT_EQ(picture_.image().pixelColor(60 * 6, 40 * 6), ToQColor(Colour::Silver));
+    EXPECT_EQ(picture_.image().pixelColor(7 * 6, 42 * 6), ToQColor(Colour::Black));  // the square
+    EXPECT_EQ(picture_.image().pixelColor(2 * 6, 42 * 6), ToQColor(Colour::Edge));   // its left edge
 }
 
 TEST_F(BoardPictureTest, AnOutlineDrawnTwiceLeavesThePictureAsItWas) {
     const QImage before = picture_.image().copy();
-    picture_.DrawOutline(state_, 7, boardcolor::kOutline);
+    picture_.DrawOutline(state_, 7, Colour::Outline);
     EXPECT_NE(picture_.image(), before);
-    picture_.DrawOutline(state_, 7, boardcolor::kOutline);
+    picture_.DrawOutline(state_, 7, Colour::Outline);
     EXPECT_EQ(picture_.image(), before);
 }
 
 TEST_F(BoardPictureTest, LiftingInPlaceGivesTheSamePictureAsAFreshPaint) {
     // What lifting a piece draws: erase it, redraw the others, outline it.
     state_.liftedPiece = 6;
-    picture_.DrawPiece(state_, 6, boardcolor::kSilver, boardcolor::kSilver);
-    picture_.DrawPieces(state_, boardcolor::kBlack, boardcolor::kEdge);
-    picture_.DrawOutline(state_, 6, boardcolor::kOutline);
+    picture_.DrawPiece(state_, 6, Colour::Silver, Colour::Silver);
+    picture_.DrawPieces(state_, Colour::Black, Colour::Edge);
+    picture_.DrawOutline(state_, 6, Colour::Outline);
     BoardPicture fresh;
     fresh.Resize(6);
     fresh.Paint(state_);
     EXPECT_EQ(picture_.image(), fresh.image());
     // The lifted piece shows as its outline only: cyan-ish XOR on silver, no fill.
-    EXPECT_EQ(picture_.image().pixelColor(7 * 6, 42 * 6), boardcolor::kSilver);
+    EXPECT_EQ(picture_.image().pixelColor(7 * 6, 42 * 6), ToQColor(Colour::Silver));
 }
 
 TEST_F(BoardPictureTest, PiecesTakeTheColourOfThePlayState) {
-    const std::pair<PlayState, QColor> cases[] = {{PlayState::Playing, boardcolor::kBlack},
-                                                  {PlayState::SolvedByPlayer, boardcolor::kLime},
-                                                  {PlayState::LaidOutByHints, boardcolor::kRed}};
+    const std::pair<PlayState, QColor> cases[] = {{PlayState::Playing, ToQColor(Colour::Black)},
+                                                  {PlayState::SolvedByPlayer, ToQColor(Colour::Lime)},
+                                                  {PlayState::LaidOutByHints, ToQColor(Colour::Red)}};
     for (const auto& [playState, colour] : cases) {
         state_.playState = playState;
         picture_.Paint(state_);
