@@ -26,7 +26,9 @@ Samples Silence(double seconds) {
     return Samples(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0);
 }
 
-double Time(std::size_t i) { return static_cast<double>(i) / kRate; }
+double Time(std::size_t i) {
+    return static_cast<double>(i) / kRate;
+}
 
 // A raised-cosine rise from 0 to 1 over `seconds`: no step at the start, so no click.
 double Rise(double t, double seconds) {

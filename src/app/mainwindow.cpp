@@ -114,6 +114,11 @@ void TMainform::boxMouseDown(Qt::MouseButton button, QPoint pos) {
 
 void TMainform::PlayWave(int number) { sounds_->PlayWave(number); }
 
+void TMainform::SetSoundOutput(std::unique_ptr<WaveOutput> output) {
+    sounds_ = std::make_unique<SoundPlayer>(
+        progDir_, [this] { return toolPanel_->soundOn(); }, std::move(output));
+}
+
 void TMainform::DrawPiece(int p, Colour fill, Colour pen) {
     box_->picture().DrawPiece(game_.board, p, fill, pen);
     box_->update();

@@ -26,6 +26,7 @@ class TTongueDlg;
 class TPatForm;
 
 class SoundPlayer;
+class WaveOutput;
 
 class TMainform : public QWidget, private PlayEffects {
     Q_OBJECT
@@ -45,6 +46,9 @@ public:
     TTongueDlg& tongueDlg() { return *tongueDlg_; }
     TSplash& splash() { return *splash_; }
     TSolvedDlg& solvedDlg() { return *solvedDlg_; }
+
+    // Where the sounds go; tests record them.
+    void SetSoundOutput(std::unique_ptr<WaveOutput> output);
 
     void ApplyLanguage();
     void UpdateCaption();

@@ -16,7 +16,7 @@ SoundEffectOutput::~SoundEffectOutput() = default;
 
 void SoundEffectOutput::stop() {
     // Stopping also cancels a play that is still waiting for its file to load.
-    ;
+    if (current_ != nullptr) current_->stop();
     current_ = nullptr;
 }
 
@@ -31,7 +31,9 @@ void SoundEffectOutput::play(const QString& path) {
     effect->play();  // while the file still loads, it starts as soon as it is ready
 }
 
-void SoundEffectOutput::beep() { beep_(); }
+void SoundEffectOutput::beep() {
+    beep_();
+}
 
 QSoundEffect* SoundEffectOutput::Effect(const QString& path) {
     auto found = effects_.find(path);

@@ -55,8 +55,7 @@ class SoundPlayer {
 public:
     // progDir ends with a separator; soundOn reads the sound switch at every call.
     SoundPlayer(QString progDir, std::function<bool()> soundOn);
-    SoundPlayer(QString progDir, std::function<bool()> soundOn,
-                std::unique_ptr<WaveOutput> output);
+    SoundPlayer(QString progDir, std::function<bool()> soundOn, std::unique_ptr<WaveOutput> output);
 
     // 0 (or the switch off) only silences what is playing.
     void PlayWave(int number);

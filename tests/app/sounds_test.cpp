@@ -118,8 +118,8 @@ TEST_F(SoundPlayerTest, QuickMovesCutEachOtherAndTheSwitchIsReadAtEveryCall) {
     soundOn_ = true;
     player_->PlayWave(2);
     player_->PlayWave(5);
-    EXPECT_EQ(log_, (std::vector<QString>{"stop", Play(1), "stop", Play(4), "stop", Play(4),
-                                          "stop", "stop", Play(2), "stop", Play(5)}));
+    EXPECT_EQ(log_, (std::vector<QString>{"stop", Play(1), "stop", Play(4), "stop", Play(4), "stop",
+                                          "stop", Play(2), "stop", Play(5)}));
 }
 
 // --- the synthesised files ------------------------------------------------------------------
@@ -216,12 +216,12 @@ TEST_F(WaveFilesTest, AreSixteenBitMonoPcmOfTheRightLengthAndPitch) {
         double minMs, maxMs;  // how long it may sound
         double minHz, maxHz;  // its rough pitch
     } cases[] = {
-        {1, 50, 250, 300, 1000},     // lift: a rising pop
-        {2, 50, 250, 300, 1000},     // put down: a wooden knock
-        {3, 10, 60, 2000, 4000},     // turn tick: tiny and high
-        {4, 10, 60, 800, 1600},      // move tick: tiny and lower
-        {5, 600, 2000, 400, 1500},   // solved: the arpeggio
-        {6, 120, 400, 60, 300},      // refused: a low buzz
+        {1, 50, 250, 300, 1000},    // lift: a rising pop
+        {2, 50, 250, 300, 1000},    // put down: a wooden knock
+        {3, 10, 60, 2000, 4000},    // turn tick: tiny and high
+        {4, 10, 60, 800, 1600},     // move tick: tiny and lower
+        {5, 600, 2000, 400, 1500},  // solved: the arpeggio
+        {6, 120, 400, 60, 300},     // refused: a low buzz
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -340,7 +340,8 @@ TEST_F(SoundEffectOutputTest, AFileThatIsNoWaveGivesTheDefaultSound) {
     }
     auto output = std::make_unique<SoundEffectOutput>([this] { ++beeps_; });
     SoundEffectOutput* out = output.get();
-    SoundPlayer player(broken.path() + "/", [] { return true; }, std::move(output));
+    SoundPlayer player(
+        broken.path() + "/", [] { return true; }, std::move(output));
 
     player.PlayWave(2);
     // Only loading finds out; it reports through the event loop.
