@@ -40,8 +40,14 @@ constexpr int kCaption = 18;
 constexpr int kColumns = 2;  // figures per row of the sheet
 
 const QColor kPieceColor[zt::kPieces + 1] = {
-    {},           {230, 40, 40},  {250, 150, 20}, {240, 220, 30}, {40, 160, 60},
-    {40, 110, 230}, {150, 60, 200}, {230, 90, 180},
+    {},
+    {230, 40, 40},
+    {250, 150, 20},
+    {240, 220, 30},
+    {40, 160, 60},
+    {40, 110, 230},
+    {150, 60, 200},
+    {230, 90, 180},
 };
 
 QPolygon Outline(int p, zt::TPiecePos pos) {
@@ -123,8 +129,7 @@ int main(int argc, char** argv) {
 
     // The silhouettes come from the pattern window itself.
     const zt::TFigure* shown = nullptr;
-    zt::TPatForm pattern([&] { return zt::PatternView{shown, group, 1, {}, false}; }, {0, 0},
-                         {});
+    zt::TPatForm pattern([&] { return zt::PatternView{shown, group, 1, {}, false}; }, {0, 0}, {});
 
     const int tileW = 2 * kPanelW + 3 * kGap, tileH = kCaption + kPanelH + kGap;
     const int count = static_cast<int>(entries.size());

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     const fs::path temp = target.string() + ".tmp";
     {
         std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-        o.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+        o.write(reinterpret_cast<const char*>(out.data()),
+                static_cast<std::streamsize>(out.size()));
         if (!o) {
             std::cerr << temp.string() << ": cannot be written\n";
             return 1;

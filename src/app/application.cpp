@@ -42,7 +42,9 @@ void ZtApplication::SetErrorReporter(std::function<void(const QString&)> report)
     Reporter() = report ? std::move(report) : MessageBoxReport;
 }
 
-void ZtApplication::ReportError(const QString& text) { Reporter()(text); }
+void ZtApplication::ReportError(const QString& text) {
+    Reporter()(text);
+}
 
 std::filesystem::path SettingsFilePath() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

@@ -480,76 +480,76 @@ void IconZorbo(QPainter& p) {
     p.drawEllipse(QPointF(10, 10), 1.1, 1.1);
 }
 
-void DrawIcon(QPainter& p, ToolIcon which, bool soundOn) {
+void DrawIcon(QPainter& p, ToolButton which, bool soundOn) {
     const QRectF box(1, 1, 18, 18);
     switch (which) {
-        case ToolIcon::Newgame:
+        case ToolButton::Newgame:
             IconNewgame(p);
             break;
-        case ToolIcon::Load:
+        case ToolButton::Load:
             IconLoad(p);
             break;
-        case ToolIcon::Save:
+        case ToolButton::Save:
             IconSave(p);
             break;
-        case ToolIcon::Stat:
+        case ToolButton::Stat:
             IconStat(p);
             break;
-        case ToolIcon::Exit:
+        case ToolButton::Exit:
             IconExit(p);
             break;
-        case ToolIcon::Humans:
+        case ToolButton::Humans:
             Silhouette(p, Person(), box);
             break;
-        case ToolIcon::Anim:
+        case ToolButton::Anim:
             Silhouette(p, Cat(), box);
             break;
-        case ToolIcon::Tool:
+        case ToolButton::Tool:
             Silhouette(p, Teapot(), QRectF(1, 2, 18, 16));
             break;
-        case ToolIcon::Build:
+        case ToolButton::Build:
             Silhouette(p, Sailboat(), box);
             break;
-        case ToolIcon::Fig:
+        case ToolButton::Fig:
             Silhouette(p, UpArrow(), box);
             break;
-        case ToolIcon::Twin:
+        case ToolButton::Twin:
             IconTwin(p);
             break;
-        case ToolIcon::Konv:
+        case ToolButton::Konv:
             IconKonv(p);
             break;
-        case ToolIcon::ABC:
+        case ToolButton::ABC:
             IconABC(p);
             break;
-        case ToolIcon::Select:
+        case ToolButton::Select:
             IconSelect(p);
             break;
-        case ToolIcon::Up:
+        case ToolButton::Up:
             IconArrow(p, true);
             break;
-        case ToolIcon::Down:
+        case ToolButton::Down:
             IconArrow(p, false);
             break;
-        case ToolIcon::Tip:
+        case ToolButton::Tip:
             IconTip(p);
             break;
-        case ToolIcon::Sound:
+        case ToolButton::Sound:
             IconSound(p, soundOn);
             break;
-        case ToolIcon::Rules:
+        case ToolButton::Rules:
             IconRules(p);
             break;
-        case ToolIcon::Info:
+        case ToolButton::Info:
             IconInfo(p);
             break;
-        case ToolIcon::Zorbo:
+        case ToolButton::Zorbo:
             IconZorbo(p);
             break;
     }
 }
 
-QImage IconImage(ToolIcon which, int size, bool soundOn) {
+QImage IconImage(ToolButton which, int size, bool soundOn) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -577,14 +577,14 @@ QImage Greyed(const QImage& src) {
 
 constexpr int kIconSizes[] = {20, 40};
 
-bool HasDisabledLook(ToolIcon which) {
+bool HasDisabledLook(ToolButton which) {
     switch (which) {
-        case ToolIcon::Load:
-        case ToolIcon::Save:
-        case ToolIcon::Stat:
-        case ToolIcon::Up:
-        case ToolIcon::Down:
-        case ToolIcon::Tip:
+        case ToolButton::Load:
+        case ToolButton::Save:
+        case ToolButton::Stat:
+        case ToolButton::Up:
+        case ToolButton::Down:
+        case ToolButton::Tip:
             return true;
         default:
             return false;
@@ -813,10 +813,10 @@ QPixmap Glyph(const QPainterPath& path, QColor light, QColor dark) {
 
 }  // namespace
 
-QIcon ToolButtonIcon(ToolIcon which) {
+QIcon ToolButtonIcon(ToolButton which) {
     QIcon icon;
     for (int size : kIconSizes) {
-        if (which == ToolIcon::Sound) {
+        if (which == ToolButton::Sound) {
             const QImage on = IconImage(which, size, true), off = IconImage(which, size, false);
             icon.addPixmap(QPixmap::fromImage(on), QIcon::Normal, QIcon::On);
             icon.addPixmap(QPixmap::fromImage(off), QIcon::Normal, QIcon::Off);

@@ -8,27 +8,22 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace zt {
+#include "app/toolbartexts.h"
 
-enum class ToolIcon {
-    Newgame, Load, Save, Stat, Exit,
-    Humans, Anim, Tool, Build, Fig, Twin, Konv, ABC,
-    Select, Up, Down, Tip,
-    Sound, Rules, Info, Zorbo,
-};
+namespace zt {
 
 // The button picture. Load, Save, Stat, Up, Down and Tip carry a greyed disabled look;
 // Sound carries a distinct picture for its down (on) and up (off) state.
-QIcon ToolButtonIcon(ToolIcon which);
+QIcon ToolButtonIcon(ToolButton which);
 
-QPixmap StoneTile();          // 100 x 100, grey embossed stone, tiles seamlessly
-QCursor TurnCursor();         // circular arrow, 32 x 32, hot spot 15, 15
-QCursor MoveCursor();         // four arrows around a small cross, 32 x 32, hot spot 15, 15
-QPixmap ProgramIcon();        // 32 x 32
-QPixmap EnglishFlags();       // for "I speak english."
-QPixmap GermanFlags();        // for "Ich spreche deutsch."
-QPixmap OkGlyph();            // small pictures on dialog buttons
+QPixmap StoneTile();     // 100 x 100, grey embossed stone, tiles seamlessly
+QCursor TurnCursor();    // circular arrow, 32 x 32, hot spot 15, 15
+QCursor MoveCursor();    // four arrows around a small cross, 32 x 32, hot spot 15, 15
+QPixmap ProgramIcon();   // 32 x 32
+QPixmap EnglishFlags();  // for "I speak english."
+QPixmap GermanFlags();   // for "Ich spreche deutsch."
+QPixmap OkGlyph();       // small pictures on dialog buttons
 QPixmap CancelGlyph();
-QImage SplashPicture();       // 200 x 150: the title and a tangram
+QImage SplashPicture();  // 200 x 150: the title and a tangram
 
 }  // namespace zt

@@ -11,7 +11,9 @@ inline constexpr int kTongueUnchosen = -1;
 inline constexpr int kTongueEnglish = 0;
 inline constexpr int kTongueGerman = 1;
 
-inline bool German() { return tongue == kTongueGerman; }
+inline bool German() {
+    return tongue == kTongueGerman;
+}
 
 // A text in both languages, German beside English so both are read together.
 struct Text {

@@ -112,7 +112,9 @@ void TMainform::boxMouseDown(Qt::MouseButton button, QPoint pos) {
     game_.boxMouseDown(b, pos.x(), pos.y());
 }
 
-void TMainform::PlayWave(int number) { sounds_->PlayWave(number); }
+void TMainform::PlayWave(int number) {
+    sounds_->PlayWave(number);
+}
 
 void TMainform::SetSoundOutput(std::unique_ptr<WaveOutput> output) {
     sounds_ = std::make_unique<SoundPlayer>(
@@ -136,15 +138,25 @@ void TMainform::DrawOutline(int p, Colour colour) {
 
 void TMainform::SetBoardCursor(BoardCursor cursor) {
     switch (cursor) {
-        case BoardCursor::Hand: box_->setCursor(Qt::PointingHandCursor); break;
-        case BoardCursor::Move: box_->setCursor(moveCursor_); break;
-        case BoardCursor::Turn: box_->setCursor(turnCursor_); break;
+        case BoardCursor::Hand:
+            box_->setCursor(Qt::PointingHandCursor);
+            break;
+        case BoardCursor::Move:
+            box_->setCursor(moveCursor_);
+            break;
+        case BoardCursor::Turn:
+            box_->setCursor(turnCursor_);
+            break;
     }
 }
 
-void TMainform::ShowSolvedDialog() { solvedDlg_->exec(); }
+void TMainform::ShowSolvedDialog() {
+    solvedDlg_->exec();
+}
 
-void TMainform::RepaintPattern() { patForm_->repaint(); }
+void TMainform::RepaintPattern() {
+    patForm_->repaint();
+}
 
 void TMainform::ShowFigure() {
     game_.SetUpFigure();
@@ -159,7 +171,9 @@ void TMainform::ApplyLanguage() {
     UpdateCaption();
 }
 
-void TMainform::UpdateCaption() { setWindowTitle(QString::fromStdString(MainCaption(game_.saveFile))); }
+void TMainform::UpdateCaption() {
+    setWindowTitle(QString::fromStdString(MainCaption(game_.saveFile)));
+}
 
 void TMainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -196,7 +210,9 @@ void TMainform::closeEvent(QCloseEvent* event) {
     Q_EMIT closed();
 }
 
-bool TMainform::formCloseQuery() { return endGameDlg_->exec() == Result::Yes; }
+bool TMainform::formCloseQuery() {
+    return endGameDlg_->exec() == Result::Yes;
+}
 
 void TMainform::formClose() {
     // Keys are written one at a time; when the system refuses one, the rest are not
@@ -221,8 +237,11 @@ void TMainform::formClose() {
 
 void TMainform::ToolClicked(ToolButton b) {
     switch (b) {
-        case ToolButton::Exit: close(); break;
-        default: break;  // the remaining buttons come with their features
+        case ToolButton::Exit:
+            close();
+            break;
+        default:
+            break;  // the remaining buttons come with their features
     }
 }
 

@@ -15,32 +15,21 @@ struct Place {
     ToolButton id;
     int left;
     Kind kind;
-    ToolIcon icon;
 };
 
 // Left edges: four groups, 24 pixels apart within a group and 7 pixels of gap between.
 constexpr Place kPlaces[kToolButtonCount] = {
-    {ToolButton::Newgame, 4, Kind::Push, ToolIcon::Newgame},
-    {ToolButton::Load, 28, Kind::Push, ToolIcon::Load},
-    {ToolButton::Save, 52, Kind::Push, ToolIcon::Save},
-    {ToolButton::Stat, 76, Kind::Push, ToolIcon::Stat},
-    {ToolButton::Exit, 100, Kind::Push, ToolIcon::Exit},
-    {ToolButton::Humans, 132, Kind::Category, ToolIcon::Humans},
-    {ToolButton::Anim, 156, Kind::Category, ToolIcon::Anim},
-    {ToolButton::Tool, 180, Kind::Category, ToolIcon::Tool},
-    {ToolButton::Build, 204, Kind::Category, ToolIcon::Build},
-    {ToolButton::Fig, 228, Kind::Category, ToolIcon::Fig},
-    {ToolButton::Twin, 252, Kind::Category, ToolIcon::Twin},
-    {ToolButton::Konv, 276, Kind::Category, ToolIcon::Konv},
-    {ToolButton::ABC, 300, Kind::Category, ToolIcon::ABC},
-    {ToolButton::Select, 332, Kind::Push, ToolIcon::Select},
-    {ToolButton::Up, 356, Kind::Push, ToolIcon::Up},
-    {ToolButton::Down, 380, Kind::Push, ToolIcon::Down},
-    {ToolButton::Tip, 404, Kind::Push, ToolIcon::Tip},
-    {ToolButton::Sound, 436, Kind::Toggle, ToolIcon::Sound},
-    {ToolButton::Rules, 461, Kind::Push, ToolIcon::Rules},
-    {ToolButton::Info, 485, Kind::Push, ToolIcon::Info},
-    {ToolButton::Zorbo, 509, Kind::Push, ToolIcon::Zorbo},
+    {ToolButton::Newgame, 4, Kind::Push},     {ToolButton::Load, 28, Kind::Push},
+    {ToolButton::Save, 52, Kind::Push},       {ToolButton::Stat, 76, Kind::Push},
+    {ToolButton::Exit, 100, Kind::Push},      {ToolButton::Humans, 132, Kind::Category},
+    {ToolButton::Anim, 156, Kind::Category},  {ToolButton::Tool, 180, Kind::Category},
+    {ToolButton::Build, 204, Kind::Category}, {ToolButton::Fig, 228, Kind::Category},
+    {ToolButton::Twin, 252, Kind::Category},  {ToolButton::Konv, 276, Kind::Category},
+    {ToolButton::ABC, 300, Kind::Category},   {ToolButton::Select, 332, Kind::Push},
+    {ToolButton::Up, 356, Kind::Push},        {ToolButton::Down, 380, Kind::Push},
+    {ToolButton::Tip, 404, Kind::Push},       {ToolButton::Sound, 436, Kind::Toggle},
+    {ToolButton::Rules, 461, Kind::Push},     {ToolButton::Info, 485, Kind::Push},
+    {ToolButton::Zorbo, 509, Kind::Push},
 };
 
 constexpr int kButtonSize = 25;
@@ -56,7 +45,7 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent), categories_(new QButtonGrou
     for (const Place& place : kPlaces) {
         auto* b = new QToolButton(this);
         b->setAutoRaise(true);
-        b->setIcon(ToolButtonIcon(place.icon));
+        b->setIcon(ToolButtonIcon(place.id));
         b->setIconSize(QSize(20, 20));
         b->setFocusPolicy(Qt::NoFocus);
         const int width = place.id == ToolButton::Zorbo ? kZorboWidth : kButtonSize;
@@ -72,13 +61,21 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent), categories_(new QButtonGrou
     SetCategory(0);
 }
 
-void Toolbar::SetCategory(int group) { categories_->button(group)->setChecked(true); }
+void Toolbar::SetCategory(int group) {
+    categories_->button(group)->setChecked(true);
+}
 
-int Toolbar::category() const { return categories_->checkedId(); }
+int Toolbar::category() const {
+    return categories_->checkedId();
+}
 
-bool Toolbar::soundOn() const { return button(ToolButton::Sound)->isChecked(); }
+bool Toolbar::soundOn() const {
+    return button(ToolButton::Sound)->isChecked();
+}
 
-void Toolbar::SetSoundOn(bool on) { button(ToolButton::Sound)->setChecked(on); }
+void Toolbar::SetSoundOn(bool on) {
+    button(ToolButton::Sound)->setChecked(on);
+}
 
 void Toolbar::ApplyHints() {
     for (int i = 0; i < kToolButtonCount; ++i) {

@@ -15,7 +15,14 @@ const Text kHints[kToolButtonCount] = {
     {"Einmal zu oft gesichert ist besser als einmal zuwenig", "Save often, save always."},
     {"Mal sehen, was ich bisher schon geschafft habe.", "Let me see, what I've solved until now."},
     {"Ich hab genug!", "I have enough!"},
-    {}, {}, {}, {}, {}, {}, {}, {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
     {"Ich probier ein anderes Tangram.", "I try another Tangram."},
     {"Ich nehm' das nächste Tangram.", "I take the next Tangram."},
     {"Ich nehm' das vorige Tangram.", "I take the previous Tangram."},
@@ -34,7 +41,8 @@ const Text kGamePrefix{" - Spiel ", " - Game "};
 std::string ToolbarHint(ToolButton b) {
     const int i = static_cast<int>(b);
     if (i >= kFirstCategoryButton && i < kFirstCategoryButton + kCategoryCount)
-        return std::string(kCategoryPrefix.get()) + CategoryName(i - kFirstCategoryButton, German());
+        return std::string(kCategoryPrefix.get()) +
+               CategoryName(i - kFirstCategoryButton, German());
     return kHints[i].get();
 }
 

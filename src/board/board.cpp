@@ -11,7 +11,8 @@ namespace zt {
 namespace {
 
 void CheckTurn(int t) {
-    if (t < 0 || t >= kTurns) throw InvariantError("unit turn " + std::to_string(t) + " out of range");
+    if (t < 0 || t >= kTurns)
+        throw InvariantError("unit turn " + std::to_string(t) + " out of range");
 }
 
 bool BoxInside(int x, int y, const UnitBox& b) {
@@ -75,21 +76,35 @@ PlacedUnits UnitsOf(int p, int x, int y, int o) {
     return units;
 }
 
-PlacedUnits UnitsOf(int p, TPiecePos pos) { return UnitsOf(p, pos.x, pos.y, pos.orientation); }
+PlacedUnits UnitsOf(int p, TPiecePos pos) {
+    return UnitsOf(p, pos.x, pos.y, pos.orientation);
+}
 
 TPiecePos& Board::placement(int p) {
     if (p < 1 || p > kPieces) throw InvariantError("piece " + std::to_string(p) + " out of range");
     return placements_[static_cast<std::size_t>(p - 1)];
 }
 
-const TPiecePos& Board::placement(int p) const { return const_cast<Board*>(this)->placement(p); }
+const TPiecePos& Board::placement(int p) const {
+    return const_cast<Board*>(this)->placement(p);
+}
 
-void Board::AddUnit(int x, int y, int t) { ApplyUnit(pieceLayer_, x, y, t, +1); }
-void Board::SubtractUnit(int x, int y, int t) { ApplyUnit(pieceLayer_, x, y, t, -1); }
-void Board::AddTargetUnit(int x, int y, int t) { ApplyUnit(targetLayer_, x, y, t, +1); }
+void Board::AddUnit(int x, int y, int t) {
+    ApplyUnit(pieceLayer_, x, y, t, +1);
+}
+void Board::SubtractUnit(int x, int y, int t) {
+    ApplyUnit(pieceLayer_, x, y, t, -1);
+}
+void Board::AddTargetUnit(int x, int y, int t) {
+    ApplyUnit(targetLayer_, x, y, t, +1);
+}
 
-void Board::StampPiece(int p) { ApplyPiece(pieceLayer_, UnitsOf(p, placement(p)), +1); }
-void Board::UnstampPiece(int p) { ApplyPiece(pieceLayer_, UnitsOf(p, placement(p)), -1); }
+void Board::StampPiece(int p) {
+    ApplyPiece(pieceLayer_, UnitsOf(p, placement(p)), +1);
+}
+void Board::UnstampPiece(int p) {
+    ApplyPiece(pieceLayer_, UnitsOf(p, placement(p)), -1);
+}
 
 bool Board::UnitInside(int x, int y, int t) const {
     CheckTurn(t);

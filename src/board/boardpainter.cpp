@@ -25,21 +25,30 @@ QPolygon CornerPoints(const BoardState& s, int p, int cell) {
 
 Colour PieceFill(PlayState state) {
     switch (state) {
-        case PlayState::SolvedByPlayer: return Colour::Lime;
-        case PlayState::LaidOutByHints: return Colour::Red;
-        case PlayState::Playing: break;
+        case PlayState::SolvedByPlayer:
+            return Colour::Lime;
+        case PlayState::LaidOutByHints:
+            return Colour::Red;
+        case PlayState::Playing:
+            break;
     }
     return Colour::Black;
 }
 
 QColor ToQColor(Colour c) {
     switch (c) {
-        case Colour::Silver: return {192, 192, 192};
-        case Colour::Black: return {0, 0, 0};
-        case Colour::Lime: return {0, 255, 0};
-        case Colour::Red: return {255, 0, 0};
-        case Colour::Edge: return {127, 127, 127};
-        case Colour::Outline: return {255, 255, 0};
+        case Colour::Silver:
+            return {192, 192, 192};
+        case Colour::Black:
+            return {0, 0, 0};
+        case Colour::Lime:
+            return {0, 255, 0};
+        case Colour::Red:
+            return {255, 0, 0};
+        case Colour::Edge:
+            return {127, 127, 127};
+        case Colour::Outline:
+            return {255, 255, 0};
     }
     return {};
 }

@@ -11,7 +11,6 @@
 
 namespace zt {
 
-
 class BoardPicture {
 public:
     // A new picture for cells of `cell` pixels: 121 * cell + 1 by 81 * cell + 1.

@@ -20,8 +20,8 @@ enum class PlayState : std::uint8_t {
 struct BoardState {
     Board board;
     TFigure currentFigure;
-    int firstTargetX = 0;  // first non-zero target cell, rows top to bottom, columns left
-    int firstTargetY = 0;  // to right; 0, 0 when the target layer is empty
+    int firstTargetX = 0;          // first non-zero target cell, rows top to bottom, columns left
+    int firstTargetY = 0;          // to right; 0, 0 when the target layer is empty
     std::uint8_t liftedPiece = 0;  // 0 none, else the piece the player holds (not stamped)
     PlayState playState = PlayState::Playing;
 };

@@ -9,8 +9,8 @@
 namespace zt {
 
 inline constexpr int kTurns = 16;
-inline constexpr int kUnitSpan = 14;    // offsets -7..6
-inline constexpr int kUnitOrigin = 7;   // index of offset 0
+inline constexpr int kUnitSpan = 14;   // offsets -7..6
+inline constexpr int kUnitOrigin = 7;  // index of offset 0
 
 struct UnitBox {
     std::int8_t minC, minR, maxC, maxR;

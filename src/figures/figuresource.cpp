@@ -49,8 +49,7 @@ bool ParsePoints(const std::string& text, std::vector<Point>& out) {
 
 // The orientation and anchor whose outline has exactly these corners (any order, any
 // starting corner). Prefers the lowest orientation, so symmetric shapes get the plain one.
-std::optional<TPiecePos> MatchOutline(int piece, const std::vector<Point>& corners,
-                                      Point shift) {
+std::optional<TPiecePos> MatchOutline(int piece, const std::vector<Point>& corners, Point shift) {
     const auto k = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(piece)]);
     const int n = cornerCount[k];
     if (static_cast<int>(corners.size()) != n) return std::nullopt;
@@ -180,9 +179,9 @@ SourceFile ParseFigureSource(const std::string& text) {
                 out.errors.push_back({lineNo, "expected x y orientation inside the raster"});
                 continue;
             }
-            cur->fig.figure[piece] = TPiecePos{static_cast<std::uint8_t>(x),
-                                               static_cast<std::uint8_t>(y),
-                                               static_cast<std::uint8_t>(o)};
+            cur->fig.figure[piece] =
+                TPiecePos{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                          static_cast<std::uint8_t>(o)};
             cur->anyPlacement = true;
         }
         cur->given[pi] = true;
@@ -205,7 +204,8 @@ std::optional<std::string> CheckFigure(const TFigure& f) {
         if (board.pieceLayer().cell(kColumns - 1, r) != 0)
             return "the silhouette reaches the last column";
     for (int c = 0; c < kColumns; ++c)
-        if (board.pieceLayer().cell(c, kRows - 1) != 0) return "the silhouette reaches the last row";
+        if (board.pieceLayer().cell(c, kRows - 1) != 0)
+            return "the silhouette reaches the last row";
     return std::nullopt;
 }
 

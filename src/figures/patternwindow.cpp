@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QMoveEvent>
-#include <QShowEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 #include "board/tans.h"
 #include "figures/patterncaption.h"

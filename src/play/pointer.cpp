@@ -33,7 +33,9 @@ long double PointAngle(long double dx, long double dy) {
     return v >= 0 ? kPi - std::atan(v / -u) : kPi + std::atan(v / u);
 }
 
-int AngleStep(long double angle) { return static_cast<int>(std::lround(angle * 8 / kPi)); }
+int AngleStep(long double angle) {
+    return static_cast<int>(std::lround(angle * 8 / kPi));
+}
 
 int GripAt(int X, int Y, int p, TPiecePos pos, int cell) {
     const auto k = static_cast<std::size_t>(pieceKind.at(static_cast<std::size_t>(p)));

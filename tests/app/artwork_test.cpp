@@ -19,7 +19,7 @@
 namespace zt {
 namespace {
 
-constexpr int kIconCount = static_cast<int>(ToolIcon::Zorbo) + 1;
+constexpr int kIconCount = static_cast<int>(ToolButton::Zorbo) + 1;
 
 QImage Argb(const QPixmap& pm) {
     return pm.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -40,12 +40,12 @@ bool IsGrey(QRgb c, int tolerance) {
 
 // --- toolbar icons -----------------------------------------------------------------------
 
-class ToolIconTest : public ::testing::TestWithParam<int> {
+class ToolButtonTest : public ::testing::TestWithParam<int> {
 protected:
-    ToolIcon which() const { return static_cast<ToolIcon>(GetParam()); }
+    ToolButton which() const { return static_cast<ToolButton>(GetParam()); }
 };
 
-TEST_P(ToolIconTest, HasACrispTwentyPixelPictureThatIsNotEmpty) {
+TEST_P(ToolButtonTest, HasACrispTwentyPixelPictureThatIsNotEmpty) {
     const QIcon icon = ToolButtonIcon(which());
     ASSERT_FALSE(icon.isNull());
     EXPECT_TRUE(icon.availableSizes().contains(QSize(20, 20)));
@@ -58,11 +58,11 @@ TEST_P(ToolIconTest, HasACrispTwentyPixelPictureThatIsNotEmpty) {
     EXPECT_LT(opaque, 400);
 }
 
-TEST_P(ToolIconTest, CarriesOwnDisabledLookExactlyForTheButtonsThatGetGreyed) {
+TEST_P(ToolButtonTest, CarriesOwnDisabledLookExactlyForTheButtonsThatGetGreyed) {
     const QIcon icon = ToolButtonIcon(which());
-    const bool greyed = which() == ToolIcon::Load || which() == ToolIcon::Save ||
-                        which() == ToolIcon::Stat || which() == ToolIcon::Up ||
-                        which() == ToolIcon::Down || which() == ToolIcon::Tip;
+    const bool greyed = which() == ToolButton::Load || which() == ToolButton::Save ||
+                        which() == ToolButton::Stat || which() == ToolButton::Up ||
+                        which() == ToolButton::Down || which() == ToolButton::Tip;
     EXPECT_EQ(icon.availableSizes(QIcon::Disabled).contains(QSize(20, 20)), greyed);
     if (!greyed) return;
     const QImage normal = Argb(icon.pixmap(QSize(20, 20), QIcon::Normal));
@@ -76,12 +76,12 @@ TEST_P(ToolIconTest, CarriesOwnDisabledLookExactlyForTheButtonsThatGetGreyed) {
     EXPECT_GT(OpaquePixels(disabled), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllIcons, ToolIconTest, ::testing::Range(0, kIconCount));
+INSTANTIATE_TEST_SUITE_P(AllIcons, ToolButtonTest, ::testing::Range(0, kIconCount));
 
-TEST(ToolIconsTest, EveryButtonShowsItsOwnPicture) {
+TEST(ToolButtonsTest, EveryButtonShowsItsOwnPicture) {
     std::vector<QImage> pictures;
     for (int i = 0; i < kIconCount; ++i) {
-        pictures.push_back(Argb(ToolButtonIcon(static_cast<ToolIcon>(i)).pixmap(QSize(20, 20))));
+        pictures.push_back(Argb(ToolButtonIcon(static_cast<ToolButton>(i)).pixmap(QSize(20, 20))));
     }
     for (int i = 0; i < kIconCount; ++i) {
         for (int j = i + 1; j < kIconCount; ++j)
@@ -89,8 +89,8 @@ TEST(ToolIconsTest, EveryButtonShowsItsOwnPicture) {
     }
 }
 
-TEST(ToolIconsTest, SoundButtonShowsOnAndOffDifferently) {
-    const QIcon icon = ToolButtonIcon(ToolIcon::Sound);
+TEST(ToolButtonsTest, SoundButtonShowsOnAndOffDifferently) {
+    const QIcon icon = ToolButtonIcon(ToolButton::Sound);
     const QImage on = Argb(icon.pixmap(QSize(20, 20), QIcon::Normal, QIcon::On));
     const QImage off = Argb(icon.pixmap(QSize(20, 20), QIcon::Normal, QIcon::Off));
     EXPECT_NE(on, off);
@@ -98,9 +98,10 @@ TEST(ToolIconsTest, SoundButtonShowsOnAndOffDifferently) {
     EXPECT_GT(OpaquePixels(off), 60);
 }
 
-TEST(ToolIconsTest, CategoryPicturesAreBlackSilhouettes) {
-    for (ToolIcon which : {ToolIcon::Humans, ToolIcon::Anim, ToolIcon::Tool, ToolIcon::Build,
-                           ToolIcon::Fig, ToolIcon::Twin, ToolIcon::Konv, ToolIcon::ABC}) {
+TEST(ToolButtonsTest, CategoryPicturesAreBlackSilhouettes) {
+    for (ToolButton which :
+         {ToolButton::Humans, ToolButton::Anim, ToolButton::Tool, ToolButton::Build,
+          ToolButton::Fig, ToolButton::Twin, ToolButton::Konv, ToolButton::ABC}) {
         const QImage img = Argb(ToolButtonIcon(which).pixmap(QSize(20, 20)));
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 20; ++x) {

@@ -42,7 +42,10 @@ namespace fs = std::filesystem;
 class MainWindowTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        WriteFigures({{0, Shifted(0)}, {7, Shifted(1)}, {0, Shifted(-1)}, {0, Shifted(2)},
+        WriteFigures({{0, Shifted(0)},
+                      {7, Shifted(1)},
+                      {0, Shifted(-1)},
+                      {0, Shifted(2)},
                       {7, Shifted(-2)}});
     }
 };
@@ -75,16 +78,17 @@ TEST_F(MainWindowTest, ToolbarButtonsSitAtTheirPlacesAndCategoriesAreExclusive) 
     TMainform w(progDir(), ini());
     Start(w);
     const std::pair<ToolButton, QRect> places[] = {
-        {ToolButton::Newgame, {4, 4, 25, 25}}, {ToolButton::Exit, {100, 4, 25, 25}},
+        {ToolButton::Newgame, {4, 4, 25, 25}},  {ToolButton::Exit, {100, 4, 25, 25}},
         {ToolButton::Humans, {132, 4, 25, 25}}, {ToolButton::ABC, {300, 4, 25, 25}},
         {ToolButton::Select, {332, 4, 25, 25}}, {ToolButton::Tip, {404, 4, 25, 25}},
-        {ToolButton::Sound, {436, 4, 25, 25}}, {ToolButton::Zorbo, {509, 4, 30, 25}}};
+        {ToolButton::Sound, {436, 4, 25, 25}},  {ToolButton::Zorbo, {509, 4, 30, 25}}};
     for (auto [b, r] : places) EXPECT_EQ(w.toolPanel().button(b)->geometry(), r);
     EXPECT_EQ(w.toolPanel().height(), 33);
     w.toolPanel().SetCategory(5);
     int down = 0;
     for (int i = 0; i < 8; ++i)
-        down += w.toolPanel().button(static_cast<ToolButton>(kFirstCategoryButton + i))->isChecked();
+        down +=
+            w.toolPanel().button(static_cast<ToolButton>(kFirstCategoryButton + i))->isChecked();
     EXPECT_EQ(down, 1);
     EXPECT_EQ(w.toolPanel().category(), 5);
     QTest::mouseClick(w.toolPanel().button(ToolButton::Sound), Qt::LeftButton);
@@ -92,8 +96,9 @@ TEST_F(MainWindowTest, ToolbarButtonsSitAtTheirPlacesAndCategoriesAreExclusive) 
 }
 
 TEST_F(MainWindowTest, StoredSettingsAreReadWithTheirCorrections) {
-    WriteIni("left=30\ntop=0x28\nwid=700\nhig=500\ntongue=2\nsound=0\nlevel=99\ngroup=12\n"
-             "pleft=$100\nptop=77\n");
+    WriteIni(
+        "left=30\ntop=0x28\nwid=700\nhig=500\ntongue=2\nsound=0\nlevel=99\ngroup=12\n"
+        "pleft=$100\nptop=77\n");
     ModalWatcher modal;
     TMainform w(progDir(), ini());
     Start(w);
@@ -259,7 +264,8 @@ TEST(Application, AnErrorInAnEventHandlerIsReportedAndTheLoopGoesOn) {
     std::vector<QString> reported;
     ZtApplication::SetErrorReporter([&](const QString& t) { reported.push_back(t); });
     QObject target;
-    QTimer::singleShot(0, &target, [] { throw InvariantError("board cell (200, 0) out of range"); });
+    QTimer::singleShot(0, &target,
+                       [] { throw InvariantError("board cell (200, 0) out of range"); });
     QTest::qWait(20);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], QStringLiteral("board cell (200, 0) out of range"));

@@ -24,7 +24,7 @@ TEST_F(BoardPictureTest, HasOnePixelMoreThanTheRasterAndSilverWhereNoPieceIs) {
     EXPECT_EQ(picture_.image().size(), QSize(121 * 6 + 1, 81 * 6 + 1));
     EXPECT_EQ(picture_.image().pixelColor(60 * 6, 40 * 6), ToQColor(Colour::Silver));
     EXPECT_EQ(picture_.image().pixelColor(7 * 6, 42 * 6), ToQColor(Colour::Black));  // the square
-    EXPECT_EQ(picture_.image().pixelColor(2 * 6, 42 * 6), ToQColor(Colour::Edge));   // its left edge
+    EXPECT_EQ(picture_.image().pixelColor(2 * 6, 42 * 6), ToQColor(Colour::Edge));  // its left edge
 }
 
 TEST_F(BoardPictureTest, AnOutlineDrawnTwiceLeavesThePictureAsItWas) {
@@ -50,9 +50,10 @@ TEST_F(BoardPictureTest, LiftingInPlaceGivesTheSamePictureAsAFreshPaint) {
 }
 
 TEST_F(BoardPictureTest, PiecesTakeTheColourOfThePlayState) {
-    const std::pair<PlayState, QColor> cases[] = {{PlayState::Playing, ToQColor(Colour::Black)},
-                                                  {PlayState::SolvedByPlayer, ToQColor(Colour::Lime)},
-                                                  {PlayState::LaidOutByHints, ToQColor(Colour::Red)}};
+    const std::pair<PlayState, QColor> cases[] = {
+        {PlayState::Playing, ToQColor(Colour::Black)},
+        {PlayState::SolvedByPlayer, ToQColor(Colour::Lime)},
+        {PlayState::LaidOutByHints, ToQColor(Colour::Red)}};
     for (const auto& [playState, colour] : cases) {
         state_.playState = playState;
         picture_.Paint(state_);

@@ -29,8 +29,8 @@ void Append(std::vector<std::uint8_t>& bytes, int category, const TFigure& f) {
 
 TEST(FigureFile, RecordBytesAreCategoryThenSevenPlacements) {
     const auto r = EncodeRecord(3, startPlacements);
-    const std::array<std::uint8_t, 22> expected{3,   117, 71, 6,  111, 77, 10, 7,  74, 4,  8,
-                                                8,   8,   113, 8, 12,  7,  42, 0,  116, 43, 14};
+    const std::array<std::uint8_t, 22> expected{3, 117, 71,  6, 111, 77, 10, 7, 74,  4,  8,
+                                                8, 8,   113, 8, 12,  7,  42, 0, 116, 43, 14};
     EXPECT_EQ(r, expected);
 }
 

@@ -19,8 +19,8 @@ figure Haus | house
 7 55 40 4
 )";
 
-const TFigure kHouseFigure{{{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4},
-                             {65, 45, 0}, {55, 40, 4}}}};
+const TFigure kHouseFigure{
+    {{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4}, {65, 45, 0}, {55, 40, 4}}}};
 
 // The outline text of a figure, its corners shifted by (dx, dy).
 std::string AsOutlines(const TFigure& f, int dx, int dy) {
@@ -75,13 +75,13 @@ TEST(FigureSource, MistakesAreReportedWithTheirLine) {
         int line;
     };
     const Case cases[] = {
-        {"1 2 3 4\n", 1},                                   // before any figure
-        {"figure nur ein Name\n", 1},                       // one name only
-        {"figure A | a\n8 1 1 0\n", 2},                     // no such piece
-        {"figure A | a\n1 10 10 0\n1 20 20 0\n", 3},        // piece given twice
-        {"figure A | a\n1 10 10 40\n", 2},                  // orientation beyond 31
-        {"figure A | a\n1 10 10 0\n", 1},                   // pieces missing
-        {"figure A | a\n1 : 0,0 10,x\n", 2},                // bad corner
+        {"1 2 3 4\n", 1},                             // before any figure
+        {"figure nur ein Name\n", 1},                 // one name only
+        {"figure A | a\n8 1 1 0\n", 2},               // no such piece
+        {"figure A | a\n1 10 10 0\n1 20 20 0\n", 3},  // piece given twice
+        {"figure A | a\n1 10 10 40\n", 2},            // orientation beyond 31
+        {"figure A | a\n1 10 10 0\n", 1},             // pieces missing
+        {"figure A | a\n1 : 0,0 10,x\n", 2},          // bad corner
     };
     // An outline that is no orientation of its piece.
     std::string bent = AsOutlines(kHouseFigure, 0, 0);

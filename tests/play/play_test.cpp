@@ -19,8 +19,8 @@ struct QPointLike {
 };
 constexpr int kCell = 6;
 
-const TFigure kHouse{{{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4},
-                       {65, 45, 0}, {55, 40, 4}}}};
+const TFigure kHouse{
+    {{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4}, {65, 45, 0}, {55, 40, 4}}}};
 
 class PlayTest : public ::testing::Test {
 protected:
@@ -60,7 +60,8 @@ TEST_F(PlayTest, DraggingMovesWholeCellsAndStopsAtTheEdge) {
     PressAt(7, 42);
     fx_.log.clear();
     DragTo(30, 20);
-    EXPECT_EQ(fx_.log, (Log{"wave 4", "outline 6 outline at 7,42,0", "outline 6 outline at 30,20,0"}));
+    EXPECT_EQ(fx_.log,
+              (Log{"wave 4", "outline 6 outline at 7,42,0", "outline 6 outline at 30,20,0"}));
     fx_.log.clear();
     DragTo(30, 20);  // the same cell: nothing
     DragTo(2, 20);   // the square would leave the raster: it stays
@@ -169,7 +170,8 @@ TEST_F(PlayTest, TurningFollowsThePointerInSteps) {
     fx_.log.clear();
     DragTo(60, 30);  // straight above: step 4
     EXPECT_EQ(At(6).orientation, 1);
-    EXPECT_EQ(fx_.log, (Log{"wave 3", "outline 6 outline at 60,40,5", "outline 6 outline at 60,40,1"}));
+    EXPECT_EQ(fx_.log,
+              (Log{"wave 3", "outline 6 outline at 60,40,5", "outline 6 outline at 60,40,1"}));
     DragTo(60, 50);  // straight below: step 12
     EXPECT_EQ(At(6).orientation, 9);
     DragTo(70, 40);  // a full circle back to the right

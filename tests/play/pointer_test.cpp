@@ -18,12 +18,19 @@ TEST(PointAngle, CountsCounterClockwiseOnTheScreenFromTheRight) {
         long double angle;
         int step;
     } cases[] = {
-        {10, 0, 0, 0},         {0, -10, kPi / 2, 4},      {-10, 0, kPi, 8},
-        {0, 10, 3 * kPi / 2, 12}, {0, 0, kPi / 2, 4},     {10, -10, kPi / 4, 2},
-        {-10, 10, 5 * kPi / 4, 10}, {10, 10, 7 * kPi / 4, 14}, {10, 1, 2 * kPi - std::atan(0.1L), 16},
+        {10, 0, 0, 0},
+        {0, -10, kPi / 2, 4},
+        {-10, 0, kPi, 8},
+        {0, 10, 3 * kPi / 2, 12},
+        {0, 0, kPi / 2, 4},
+        {10, -10, kPi / 4, 2},
+        {-10, 10, 5 * kPi / 4, 10},
+        {10, 10, 7 * kPi / 4, 14},
+        {10, 1, 2 * kPi - std::atan(0.1L), 16},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(static_cast<double>(PointAngle(c.dx, c.dy)), static_cast<double>(c.angle), 1e-12)
+        EXPECT_NEAR(static_cast<double>(PointAngle(c.dx, c.dy)), static_cast<double>(c.angle),
+                    1e-12)
             << c.dx << ", " << c.dy;
         EXPECT_EQ(AngleStep(PointAngle(c.dx, c.dy)), c.step) << c.dx << ", " << c.dy;
     }
@@ -31,14 +38,16 @@ TEST(PointAngle, CountsCounterClockwiseOnTheScreenFromTheRight) {
 
 constexpr int kCell = 6;
 
-int Grip(int p, TPiecePos pos, int gx6, int gy6) { return GripAt(gx6, gy6, p, pos, kCell); }
+int Grip(int p, TPiecePos pos, int gx6, int gy6) {
+    return GripAt(gx6, gy6, p, pos, kCell);
+}
 
 TEST(GripAt, ZonesOfTheSquare) {
     const TPiecePos sq{60, 40, 0};  // corners (55,35) (55,45) (65,45) (65,35)
-    EXPECT_EQ(Grip(6, sq, 60 * kCell, 40 * kCell), kGripMove);          // the anchor itself
-    EXPECT_EQ(Grip(6, sq, 60 * kCell + 29, 40 * kCell), kGripMove);     // just inside 5 cells
-    EXPECT_EQ(Grip(6, sq, 65 * kCell, 40 * kCell), kGripTurn);          // middle of an edge
-    EXPECT_EQ(Grip(6, sq, 65 * kCell + 1, 40 * kCell), kGripOutside);   // just beyond it
+    EXPECT_EQ(Grip(6, sq, 60 * kCell, 40 * kCell), kGripMove);         // the anchor itself
+    EXPECT_EQ(Grip(6, sq, 60 * kCell + 29, 40 * kCell), kGripMove);    // just inside 5 cells
+    EXPECT_EQ(Grip(6, sq, 65 * kCell, 40 * kCell), kGripTurn);         // middle of an edge
+    EXPECT_EQ(Grip(6, sq, 65 * kCell + 1, 40 * kCell), kGripOutside);  // just beyond it
     // Corner 0 is a wedge corner whose wedge (down to right) does not hold straight up;
     // corner 3 is no wedge corner and lies on the outline.
     EXPECT_EQ(Grip(6, sq, 55 * kCell, 35 * kCell), kGripOutside);

@@ -27,9 +27,7 @@ public:
                       std::to_string(pos.x) + "," + std::to_string(pos.y) + "," +
                       std::to_string(pos.orientation));
     }
-    void SetBoardCursor(BoardCursor c) override {
-        cursor = c;
-    }
+    void SetBoardCursor(BoardCursor c) override { cursor = c; }
     void ShowSolvedDialog() override { log.push_back("solved dialog"); }
     void RepaintPattern() override { log.push_back("pattern"); }
 
@@ -37,12 +35,18 @@ public:
 
     static std::string Name(Colour c) {
         switch (c) {
-            case Colour::Silver: return "silver";
-            case Colour::Black: return "black";
-            case Colour::Lime: return "lime";
-            case Colour::Red: return "red";
-            case Colour::Edge: return "edge";
-            case Colour::Outline: return "outline";
+            case Colour::Silver:
+                return "silver";
+            case Colour::Black:
+                return "black";
+            case Colour::Lime:
+                return "lime";
+            case Colour::Red:
+                return "red";
+            case Colour::Edge:
+                return "edge";
+            case Colour::Outline:
+                return "outline";
         }
         return "?";
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -17,7 +18,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -61,8 +61,8 @@ private:
     QWidget* last_ = nullptr;
 };
 
-inline const TFigure kHouse{{{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4},
-                              {65, 45, 0}, {55, 40, 4}}}};
+inline const TFigure kHouse{
+    {{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4}, {65, 45, 0}, {55, 40, 4}}}};
 
 inline TFigure Shifted(int dx) {
     TFigure f = kHouse;

@@ -2,8 +2,8 @@
 // need no display.
 #include <gtest/gtest.h>
 
-#include "app/application.h"
 #include <cstdlib>
+#include "app/application.h"
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
