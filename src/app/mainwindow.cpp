@@ -122,18 +122,13 @@ void TMainform::SetSoundOutput(std::unique_ptr<WaveOutput> output) {
 }
 
 void TMainform::DrawPiece(int p, Colour fill, Colour pen) {
-    box_->picture().DrawPiece(game_.board, p, fill, pen);
-    box_->update();
+    box_->DrawPiece(p, fill, pen);
 }
-
 void TMainform::DrawPieces(Colour fill, Colour pen) {
-    box_->picture().DrawPieces(game_.board, fill, pen);
-    box_->update();
+    box_->DrawPieces(fill, pen);
 }
-
 void TMainform::DrawOutline(int p, Colour colour) {
-    box_->picture().DrawOutline(game_.board, p, colour);
-    box_->update();
+    box_->DrawOutline(p, colour);
 }
 
 void TMainform::SetBoardCursor(BoardCursor cursor) {

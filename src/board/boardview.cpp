@@ -22,6 +22,21 @@ void BoardView::Redraw() {
     update();
 }
 
+void BoardView::DrawPiece(int p, Colour fill, Colour pen) {
+    picture_.DrawPiece(state_, p, fill, pen);
+    update();
+}
+
+void BoardView::DrawPieces(Colour fill, Colour pen) {
+    picture_.DrawPieces(state_, fill, pen);
+    update();
+}
+
+void BoardView::DrawOutline(int p, Colour colour) {
+    picture_.DrawOutline(state_, p, colour);
+    update();
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.drawImage(event->rect().topLeft(), picture_.image(), event->rect());

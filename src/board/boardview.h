@@ -19,6 +19,11 @@ public:
     // Draws the picture afresh from the state and shows it.
     void Redraw();
 
+    // Changes the picture in place, as play goes on, and shows it.
+    void DrawPiece(int p, Colour fill, Colour pen);
+    void DrawPieces(Colour fill, Colour pen);
+    void DrawOutline(int p, Colour colour);
+
 Q_SIGNALS:
     // Presses and moves in board pixels; while a button is held the board keeps the mouse,
     // so the position may lie beyond the board.

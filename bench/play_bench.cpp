@@ -1,0 +1,114 @@
+// Play's hot paths at a large window: one drag step and one turn step of a held piece,
+// each from the call to the changed board picture, and the solution check on a full board
+// against the floor of simply reading both layers once.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+#include "board/boardview.h"
+#include "play/game.h"
+#include "play/solutioncheck.h"
+
+namespace zt {
+namespace {
+
+const TFigure kHouse{
+    {{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4}, {65, 45, 0}, {55, 40, 4}}}};
+
+// Draws what play asks for into a real board widget, as the main window does.
+class ViewEffects : public PlayEffects {
+public:
+    explicit ViewEffects(BoardView& v) : view_(v) {}
+    void PlayWave(int) override {}
+    void DrawPiece(int p, Colour f, Colour pen) override { view_.DrawPiece(p, f, pen); }
+    void DrawPieces(Colour f, Colour pen) override { view_.DrawPieces(f, pen); }
+    void DrawOutline(int p, Colour c) override { view_.DrawOutline(p, c); }
+    void SetBoardCursor(BoardCursor) override {}
+    void ShowSolvedDialog() override {}
+    void RepaintPattern() override {}
+
+private:
+    BoardView& view_;
+};
+
+struct Table {
+    Game game;
+    BoardView view{game.board, nullptr};
+    ViewEffects fx{view};
+    explicit Table(int cell) {
+        game.SetEffects(&fx);
+        game.figures.append(kHouse);
+        game.SetUpFigure();
+        game.cellW = cell;
+        view.SetCell(cell);
+    }
+};
+
+void BM_DragStep(benchmark::State& state) {
+    const int cell = static_cast<int>(state.range(0));
+    Table t(cell);
+    t.game.boxMouseDown(Game::Button::Left, 8 * cell, 8 * cell);  // the large triangle
+    int column = 40;
+    for (auto _ : state) {
+        column = column == 40 ? 41 : 40;  // every step moves one cell
+        t.game.boxMouseMove(true, (column - 32) * cell + cell / 2, 40 * cell);
+    }
+    state.counters["cell"] = cell;
+}
+BENCHMARK(BM_DragStep)->Arg(12)->Arg(31);
+
+void BM_TurnStep(benchmark::State& state) {
+    const int cell = static_cast<int>(state.range(0));
+    Table t(cell);
+    // The square carried to the middle, then gripped in its turn zone on an edge.
+    t.game.boxMouseDown(Game::Button::Left, 7 * cell, 42 * cell);
+    t.game.boxMouseMove(true, 60 * cell, 40 * cell);
+    t.game.boxMouseDown(Game::Button::Left, 65 * cell, 40 * cell);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 16;  // every step turns the piece one more 22.5 degrees
+        const double a = step * M_PI / 8;
+        t.game.boxMouseMove(true, 60 * cell + static_cast<int>(200 * std::cos(a)),
+                            40 * cell - static_cast<int>(200 * std::sin(a)));
+    }
+}
+BENCHMARK(BM_TurnStep)->Arg(12)->Arg(31);
+
+BoardState SolvedBoard() {
+    BoardState s;
+    SetUpFigure(s, kHouse, TFigureState{});
+    s.board.pieceLayer() = s.board.targetLayer();
+    return s;
+}
+
+void BM_CheckSolvedFullBoard(benchmark::State& state) {
+    const BoardState s = SolvedBoard();
+    for (auto _ : state) benchmark::DoNotOptimize(PiecesMatchTarget(s));
+}
+BENCHMARK(BM_CheckSolvedFullBoard);
+
+// The floor: every byte of both layers read once.
+void BM_ScanBothLayers(benchmark::State& state) {
+    const BoardState s = SolvedBoard();
+    for (auto _ : state) {
+        const auto& a = s.board.pieceLayer().cells();
+        const auto& b = s.board.targetLayer().cells();
+        benchmark::DoNotOptimize(std::accumulate(a.begin(), a.end(), 0u) +
+                                 std::accumulate(b.begin(), b.end(), 0u));
+    }
+}
+BENCHMARK(BM_ScanBothLayers);
+
+}  // namespace
+}  // namespace zt
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
