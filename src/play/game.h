@@ -64,6 +64,9 @@ public:
     // After a put-down: whether the pieces cover the figure, and if so the solve.
     void CheckSolved();
 
+    // The hint button: lays out one more piece of the solution; the seventh gives up.
+    void TipBtnClick();
+
 private:
     // Puts the lifted piece down where it is, if it fits.
     void PutDown();

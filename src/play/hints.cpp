@@ -1,0 +1,36 @@
+// The hint button: the pieces back to the start, and the first n pieces laid on their
+// places in the solution; the seventh hint shows the whole figure and gives it up.
+#include <algorithm>
+
+#include "play/game.h"
+
+namespace zt {
+
+void Game::TipBtnClick() {
+    if (board.playState != PlayState::Playing || !hasFigure()) return;
+    Board& b = board.board;
+    for (int p = 1; p <= kPieces; ++p)
+        if (p != board.liftedPiece) b.UnstampPiece(p);
+    board.liftedPiece = 0;  // a held piece is released
+    fx().DrawPieces(Colour::Silver, Colour::Silver);
+    for (int p = 1; p <= kPieces; ++p) {
+        b.placement(p) = startPlacements[p];
+        b.StampPiece(p);
+    }
+    const int n = std::min(states[level].hints() + 1, 7);
+    const bool givenUp = n == 7;
+    states[level] = TFigureState{
+        static_cast<std::uint8_t>(n | (givenUp ? TFigureState::kSolvedBit : 0))};
+    if (givenUp) board.playState = PlayState::LaidOutByHints;
+    const TFigure& solution = figures.figure(level);
+    for (int p = 1; p <= n; ++p) {
+        b.UnstampPiece(p);
+        b.placement(p) = solution[p];
+        b.StampPiece(p);
+    }
+    fx().DrawPieces(givenUp ? Colour::Red : Colour::Black, Colour::Edge);
+    unsaved = true;
+    fx().RepaintPattern();
+}
+
+}  // namespace zt

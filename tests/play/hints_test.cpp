@@ -1,0 +1,102 @@
+// The hint button: which pieces lie where after each hint, the state byte, the seventh
+// hint giving the figure up, and hints doing nothing once play on the figure has ended.
+#include <gtest/gtest.h>
+
+#include "play/game.h"
+#include "recordingeffects.h"
+
+namespace zt {
+namespace {
+
+using Log = std::vector<std::string>;
+
+const TFigure kHouse{{{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4},
+                       {65, 45, 0}, {55, 40, 4}}}};
+
+class HintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fx_.game = &game_;
+        game_.SetEffects(&fx_);
+        game_.figures.append(kHouse);
+        game_.level = 1;
+        game_.cellW = 6;
+        game_.SetUpFigure();
+    }
+    // The layer of exactly these placements.
+    static TCellGrid Layer(const Board& b) {
+        Board fresh;
+        for (int p = 1; p <= kPieces; ++p) {
+            fresh.placement(p) = b.placement(p);
+            fresh.StampPiece(p);
+        }
+        return fresh.pieceLayer();
+    }
+    RecordingEffects fx_;
+    Game game_;
+};
+
+TEST_F(HintTest, EachHintLaysOneMorePieceAndTheSeventhGivesUp) {
+    for (int n = 1; n <= 7; ++n) {
+        fx_.log.clear();
+        game_.unsaved = false;
+        game_.TipBtnClick();
+        for (int p = 1; p <= kPieces; ++p)
+            EXPECT_EQ(game_.board.board.placement(p), p <= n ? kHouse[p] : startPlacements[p])
+                << "hint " << n << ", piece " << p;
+        EXPECT_EQ(game_.board.board.pieceLayer(), Layer(game_.board.board));
+        EXPECT_TRUE(game_.unsaved);
+        const bool last = n == 7;
+        EXPECT_EQ(game_.states[1].value, last ? 15 : n);
+        EXPECT_EQ(game_.board.playState, last ? PlayState::LaidOutByHints : PlayState::Playing);
+        EXPECT_EQ(fx_.log, (Log{"pieces silver/silver", last ? "pieces red/edge" : "pieces black/edge",
+                                "pattern"}));
+    }
+    // Play on the figure is over: hints and presses do nothing.
+    fx_.log.clear();
+    game_.TipBtnClick();
+    game_.boxMouseDown(Game::Button::Left, kHouse[6].x * 6, kHouse[6].y * 6);
+    EXPECT_TRUE(fx_.log.empty());
+    EXPECT_EQ(game_.states[1].value, 15);
+}
+
+TEST_F(HintTest, AHintTakesEveryPieceBackAndReleasesAHeldOne) {
+    // The player carries the square to its place and holds the large triangle.
+    game_.boxMouseDown(Game::Button::Left, 7 * 6, 42 * 6);
+    game_.boxMouseMove(true, kHouse[6].x * 6, kHouse[6].y * 6);
+    game_.boxMouseDown(Game::Button::Left, 8 * 6, 8 * 6);  // puts the square down, lifts 4
+    ASSERT_EQ(game_.board.liftedPiece, 4);
+    game_.TipBtnClick();
+    EXPECT_EQ(game_.board.liftedPiece, 0);
+    EXPECT_EQ(game_.board.board.placement(6), startPlacements[6]);
+    EXPECT_EQ(game_.board.board.placement(1), kHouse[1]);
+    EXPECT_EQ(game_.board.board.pieceLayer(), Layer(game_.board.board));
+}
+
+TEST_F(HintTest, SevenHintsFromAFileWithoutTheSolvedBitGiveUp) {
+    game_.states[1] = TFigureState{7};
+    game_.SetUpFigure();
+    game_.TipBtnClick();
+    EXPECT_EQ(game_.states[1].value, 15);
+    EXPECT_EQ(game_.board.playState, PlayState::LaidOutByHints);
+}
+
+TEST_F(HintTest, AfterTheSolveHintsDoNothingAndAHintedLayoutCanStillBeSolved) {
+    game_.TipBtnClick();
+    game_.TipBtnClick();
+    // The player lays the other five pieces; the solve keeps the hint count.
+    for (int p = 3; p <= kPieces; ++p) {
+        game_.board.board.UnstampPiece(p);
+        game_.board.board.placement(p) = kHouse[p];
+        game_.board.board.StampPiece(p);
+    }
+    game_.CheckSolved();
+    EXPECT_EQ(game_.states[1].value, 8 | 2);
+    fx_.log.clear();
+    game_.TipBtnClick();
+    EXPECT_TRUE(fx_.log.empty());
+    EXPECT_EQ(game_.states[1].value, 10);
+}
+
+}  // namespace
+}  // namespace zt
