@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
@@ -51,12 +53,11 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
     toolPanel_->SetCategory(game_.group);
     connect(toolPanel_, &Toolbar::clicked, this, &TMainform::ToolClicked);
 
-    if (!game_.LoadFigures((progDir_ + QStringLiteral("pelm.dat")).toStdString())) {
-        ShowError(nullptr, QString::fromUtf8(kFigureFileMissing.get()));
-        return;
-    }
+    if (!LoadFigures()) return;
     game_.states.clear();
     game_.saveFile = settings_.ReadText(keys::kSave.name, std::string(keys::kSave.def));
+    // A saved game that cannot be read was reported; the path stays for the next save.
+    if (!game_.saveFile.empty()) LoadProgress(QString::fromStdString(game_.saveFile));
     game_.unsaved = false;
     game_.SetUpFigure();
     turnCursor_ = TurnCursor();
@@ -95,6 +96,14 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
 }
 
 TMainform::~TMainform() = default;
+
+bool TMainform::LoadFigures() {
+    if (game_.LoadFigures((progDir_ + QStringLiteral("pelm.dat")).toStdString())) return true;
+    ShowError(nullptr, QString::fromUtf8(kFigureFileMissing.get()));
+    // While the game runs the same message ends it, with nothing left unsaved.
+    if (started_) QCoreApplication::exit(1);
+    return false;
+}
 
 void TMainform::WritePatternPosition(QPoint pos) {
     try {
@@ -149,16 +158,14 @@ void TMainform::ShowSolvedDialog() {
     solvedDlg_->exec();
 }
 
-void TMainform::RepaintPattern() {
-    patForm_->repaint();
-}
+void TMainform::RepaintPattern() { patForm_->Refresh(); }
 
 void TMainform::ShowFigure() {
     game_.SetUpFigure();
     toolPanel_->button(ToolButton::Tip)->setEnabled(game_.tipEnabled);
     box_->Redraw();
     update();
-    patForm_->update();
+    patForm_->Refresh();
 }
 
 void TMainform::ApplyLanguage() {
@@ -192,7 +199,7 @@ void TMainform::formActivate() {
     splash_->exec();
     if (tongue == kTongueUnchosen) tongueDlg_->exec();
     ApplyLanguage();
-    patForm_->update();
+    patForm_->Refresh();
 }
 
 void TMainform::closeEvent(QCloseEvent* event) {
@@ -210,6 +217,8 @@ bool TMainform::formCloseQuery() {
 }
 
 void TMainform::formClose() {
+    // Whatever the player answers in a save dialog, the program ends.
+    SavePending();
     // Keys are written one at a time; when the system refuses one, the rest are not
     // written, the player is told, and the program still ends.
     try {
@@ -231,12 +240,20 @@ void TMainform::formClose() {
 }
 
 void TMainform::ToolClicked(ToolButton b) {
+    const int i = static_cast<int>(b);
+    if (i >= kFirstCategoryButton && i < kFirstCategoryButton + 8) {
+        SwitchCategory(i - kFirstCategoryButton);
+        return;
+    }
     switch (b) {
-        case ToolButton::Exit:
-            close();
-            break;
-        default:
-            break;  // the remaining buttons come with their features
+        case ToolButton::Newgame: NewgameBtnClick(); break;
+        case ToolButton::Load: LoadBtnClick(); break;
+        case ToolButton::Save: SaveCurrent(); break;
+        case ToolButton::Exit: close(); break;
+        case ToolButton::Up: UpBtnClick(); break;
+        case ToolButton::Down: DownBtnClick(); break;
+        case ToolButton::Tip: game_.TipBtnClick(); break;
+        default: break;  // the remaining buttons come with their features
     }
 }
 

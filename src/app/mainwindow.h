@@ -14,6 +14,8 @@
 #include "play/game.h"
 #include "play/playeffects.h"
 
+class QFileDialog;
+
 namespace zt {
 
 class BoardView;
@@ -71,6 +73,25 @@ private:
     bool formCloseQuery();
     void formClose();
     void ToolClicked(ToolButton b);
+
+    // Reads the figures of the current category; the figure file missing is reported,
+    // and then the program ends.
+    bool LoadFigures();
+
+    // Saved games (savedgames.cpp).
+    bool LoadProgress(const QString& path);
+    bool SaveProgress(const QString& path);
+    void SaveProgressAs();
+    void SaveCurrent();  // to the current file, or under a name when there is none
+    void SavePending();  // SaveCurrent when anything changed
+    void LoadBtnClick();
+    void NewgameBtnClick();
+    QFileDialog& FileDialog(std::unique_ptr<QFileDialog>& dlg, bool save);
+
+    // Between figures (navigation.cpp).
+    void SwitchCategory(int newGroup);
+    void UpBtnClick();
+    void DownBtnClick();
     void WritePatternPosition(QPoint pos);
     void boxMouseDown(Qt::MouseButton button, QPoint pos);
 
@@ -103,6 +124,7 @@ private:
     std::unique_ptr<TSplash> splash_;
     std::unique_ptr<TTongueDlg> tongueDlg_;
     std::unique_ptr<TPatForm> patForm_;
+    std::unique_ptr<QFileDialog> openDlg_, saveDlg_;
 };
 
 }  // namespace zt

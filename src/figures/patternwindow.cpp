@@ -85,6 +85,11 @@ void TPatForm::paintEvent(QPaintEvent*) {
     UpdateCaption(v);
 }
 
+void TPatForm::Refresh() {
+    UpdateCaption(source_());
+    update();
+}
+
 void TPatForm::UpdateCaption(const PatternView& v) {
     const QString c = QString::fromStdString(PatternCaption(v.group, v.level, v.state, v.german));
     if (c != windowTitle()) setWindowTitle(c);

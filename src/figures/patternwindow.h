@@ -33,6 +33,8 @@ public:
 
     // The caption as the last paint set it (the window title).
     QString caption() const { return windowTitle(); }
+    // Shows the source's state at once: the caption now, the picture at the next paint.
+    void Refresh();
     // Paints into an image exactly what the window shows.
     QImage Render() const;
 

@@ -38,8 +38,14 @@ public:
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* w = QApplication::activeModalWidget();
-            if (w == nullptr || w == last_) return;
+            if (w == nullptr) return;
+            if (w == last_) {
+                // An answer that did not close the window: close it, so no test hangs.
+                if (++stuck_ > 200) w->close();
+                return;
+            }
             last_ = w;
+            stuck_ = 0;
             const std::string cls = w->metaObject()->className();
             seen.push_back(cls);
             if (auto* box = qobject_cast<QMessageBox*>(w)) messages.push_back(box->text());
@@ -59,6 +65,7 @@ public:
 private:
     QTimer timer_;
     QWidget* last_ = nullptr;
+    int stuck_ = 0;
 };
 
 inline const TFigure kHouse{
