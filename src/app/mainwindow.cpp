@@ -18,6 +18,8 @@
 #include "board/boardlayout.h"
 #include "board/boardview.h"
 #include "figures/patternwindow.h"
+#include "figures/selectdialog.h"
+#include "figures/statdialog.h"
 
 namespace zt {
 
@@ -92,6 +94,18 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
         patternAt, [this](QPoint pos) { WritePatternPosition(pos); });
     patForm_->setWindowIcon(windowIcon());
     patForm_->show();
+    auto place = [this](QWidget& d) { PlaceOverMain(d, this); };
+    selectDlg_ = std::make_unique<TSelectDlg>(
+        this,
+        [this] { return ChooserSource{&game_.figures, &game_.states, game_.level, German()}; },
+        place);
+    statDlg_ = std::make_unique<TStatDlg>(
+        this,
+        [this] {
+            return StatsSource{game_.states, game_.figures.figureCount(), game_.group,
+                               game_.saveFile, German()};
+        },
+        place, OkGlyph());
     started_ = true;
 }
 
@@ -253,6 +267,8 @@ void TMainform::ToolClicked(ToolButton b) {
         case ToolButton::Up: UpBtnClick(); break;
         case ToolButton::Down: DownBtnClick(); break;
         case ToolButton::Tip: game_.TipBtnClick(); break;
+        case ToolButton::Select: SelectBtnClick(); break;
+        case ToolButton::Stat: statDlg_->exec(); break;
         default: break;  // the remaining buttons come with their features
     }
 }

@@ -26,6 +26,8 @@ class TSolvedDlg;
 class TSplash;
 class TTongueDlg;
 class TPatForm;
+class TSelectDlg;
+class TStatDlg;
 
 class SoundPlayer;
 class WaveOutput;
@@ -48,6 +50,8 @@ public:
     TTongueDlg& tongueDlg() { return *tongueDlg_; }
     TSplash& splash() { return *splash_; }
     TSolvedDlg& solvedDlg() { return *solvedDlg_; }
+    TSelectDlg& selectDlg() { return *selectDlg_; }
+    TStatDlg& statDlg() { return *statDlg_; }
 
     // Where the sounds go; tests record them.
     void SetSoundOutput(std::unique_ptr<WaveOutput> output);
@@ -92,6 +96,7 @@ private:
     void SwitchCategory(int newGroup);
     void UpBtnClick();
     void DownBtnClick();
+    void SelectBtnClick();
     void WritePatternPosition(QPoint pos);
     void boxMouseDown(Qt::MouseButton button, QPoint pos);
 
@@ -124,6 +129,8 @@ private:
     std::unique_ptr<TSplash> splash_;
     std::unique_ptr<TTongueDlg> tongueDlg_;
     std::unique_ptr<TPatForm> patForm_;
+    std::unique_ptr<TSelectDlg> selectDlg_;
+    std::unique_ptr<TStatDlg> statDlg_;
     std::unique_ptr<QFileDialog> openDlg_, saveDlg_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "app/toolbar.h"
+#include "figures/selectdialog.h"
 
 namespace zt {
 
@@ -31,6 +32,12 @@ void TMainform::UpBtnClick() {
 
 void TMainform::DownBtnClick() {
     if (game_.level > 1) --game_.level;
+    ShowFigure();
+}
+
+void TMainform::SelectBtnClick() {
+    if (selectDlg_->exec() != QDialog::Accepted) return;
+    game_.level = selectDlg_->pickedLevel();
     ShowFigure();
 }
 
