@@ -3,12 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "board/figuresetup.h"
+#include "support/house.h"
 
 namespace zt {
 namespace {
-
-const TFigure kHouse{
-    {{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4}, {65, 45, 0}, {55, 40, 4}}}};
 
 // A board with six house pieces laid; the large triangle (4 units) is tested.
 Board HouseWithout(int p) {

@@ -11,12 +11,10 @@
 #include "board/boardview.h"
 #include "play/game.h"
 #include "play/solutioncheck.h"
+#include "support/house.h"
 
 namespace zt {
 namespace {
-
-const TFigure kHouse{
-    {{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4}, {65, 45, 0}, {55, 40, 4}}}};
 
 // Draws what play asks for into a real board widget, as the main window does.
 class ViewEffects : public PlayEffects {

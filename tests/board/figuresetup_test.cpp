@@ -4,13 +4,10 @@
 
 #include "board/boardlayout.h"
 #include "board/figuresetup.h"
+#include "support/house.h"
 
 namespace zt {
 namespace {
-
-// The verified house figure.
-const TFigure kHouse{
-    {{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4}, {65, 45, 0}, {55, 40, 4}}}};
 
 TCellGrid StampsOf(const TFigure& placements) {
     Board b;

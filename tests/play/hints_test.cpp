@@ -4,14 +4,12 @@
 
 #include "play/game.h"
 #include "recordingeffects.h"
+#include "support/house.h"
 
 namespace zt {
 namespace {
 
 using Log = std::vector<std::string>;
-
-const TFigure kHouse{{{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4},
-                       {65, 45, 0}, {55, 40, 4}}}};
 
 class HintTest : public ::testing::Test {
 protected:
@@ -49,8 +47,8 @@ TEST_F(HintTest, EachHintLaysOneMorePieceAndTheSeventhGivesUp) {
         const bool last = n == 7;
         EXPECT_EQ(game_.states[1].value, last ? 15 : n);
         EXPECT_EQ(game_.board.playState, last ? PlayState::LaidOutByHints : PlayState::Playing);
-        EXPECT_EQ(fx_.log, (Log{"pieces silver/silver", last ? "pieces red/edge" : "pieces black/edge",
-                                "pattern"}));
+        EXPECT_EQ(fx_.log, (Log{"pieces silver/silver",
+                                last ? "pieces red/edge" : "pieces black/edge", "pattern"}));
     }
     // Play on the figure is over: hints and presses do nothing.
     fx_.log.clear();

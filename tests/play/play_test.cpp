@@ -9,6 +9,7 @@
 #include "play/pointer.h"
 #include "play/solutioncheck.h"
 #include "recordingeffects.h"
+#include "support/house.h"
 
 namespace zt {
 namespace {
@@ -18,9 +19,6 @@ struct QPointLike {
     int x, y;
 };
 constexpr int kCell = 6;
-
-const TFigure kHouse{
-    {{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4}, {65, 45, 0}, {55, 40, 4}}}};
 
 class PlayTest : public ::testing::Test {
 protected:

@@ -25,6 +25,7 @@
 #include "app/mainwindow.h"
 #include "app/messagedialogs.h"
 #include "figures/figurefile.h"
+#include "support/house.h"
 
 namespace zt {
 
@@ -67,9 +68,6 @@ private:
     QWidget* last_ = nullptr;
     int stuck_ = 0;
 };
-
-inline const TFigure kHouse{
-    {{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4}, {65, 45, 0}, {55, 40, 4}}}};
 
 inline TFigure Shifted(int dx) {
     TFigure f = kHouse;
