@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <cstdlib>
 
 #include "board/tans.h"
 
@@ -60,10 +61,17 @@ void BoardPicture::Resize(int cell) {
 }
 
 void BoardPicture::DrawPiece(const BoardState& s, int p, Colour fill, Colour pen) {
-    QPainter g(&image_);
-    g.setPen(QPen(ToQColor(pen), 1));
-    g.setBrush(ToQColor(fill));
-    g.drawPolygon(CornerPoints(s, p, cell_));
+    const QPolygon corners = CornerPoints(s, p, cell_);
+    {
+        QPainter g(&image_);
+        g.setPen(Qt::NoPen);
+        g.setBrush(ToQColor(fill));
+        g.drawPolygon(corners);
+    }
+    // The edge with the same lines as the lifted piece's outline, so a piece put down covers
+    // every pixel its outline had.
+    const QRgb edge = ToQColor(pen).rgb();
+    ForEachEdgePixel(corners, [edge](QRgb& px) { px = edge; });
 }
 
 void BoardPicture::DrawPieces(const BoardState& s, Colour fill, Colour pen) {
@@ -72,13 +80,29 @@ void BoardPicture::DrawPieces(const BoardState& s, Colour fill, Colour pen) {
 }
 
 void BoardPicture::DrawOutline(const BoardState& s, int p, Colour colour) {
-    QPainter g(&image_);
-    g.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    g.setPen(QPen(ToQColor(colour), 1));
-    g.setBrush(Qt::NoBrush);
-    QPolygon line = CornerPoints(s, p, cell_);
-    line << line.front();
-    g.drawPolyline(line);
+    // XOR straight into the pixels: drawing the same outline again restores the picture bit
+    // for bit, and it is far quicker than the painter's raster operations on every drag step.
+    const QRgb bits = ToQColor(colour).rgb() & 0x00FFFFFFu;
+    ForEachEdgePixel(CornerPoints(s, p, cell_), [bits](QRgb& px) { px ^= bits; });
+}
+
+template <typename Op>
+void BoardPicture::ForEachEdgePixel(const QPolygon& corners, Op op) {
+    const int w = image_.width(), h = image_.height();
+    for (int i = 0; i < corners.size(); ++i) {
+        // Bresenham from one corner up to but not including the next: each corner belongs to
+        // exactly one of the two edges that meet there.
+        const QPoint from = corners[i], to = corners[(i + 1) % corners.size()];
+        const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
+        const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+        int x = from.x(), y = from.y(), err = dx + dy;
+        while (x != to.x() || y != to.y()) {
+            if (x >= 0 && y >= 0 && x < w && y < h) op(reinterpret_cast<QRgb*>(image_.scanLine(y))[x]);
+            const int e2 = 2 * err;
+            if (e2 >= dy) err += dy, x += sx;
+            if (e2 <= dx) err += dx, y += sy;
+        }
+    }
 }
 
 void BoardPicture::Paint(const BoardState& s) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPolygon>
 
 #include "board/colours.h"
 #include "board/figuresetup.h"
@@ -27,6 +28,10 @@ public:
     void Paint(const BoardState& s);
 
 private:
+    // Applies `op` to every pixel of the closed line through the corners.
+    template <typename Op>
+    void ForEachEdgePixel(const QPolygon& corners, Op op);
+
     QImage image_{1, 1, QImage::Format_RGB32};
     int cell_ = 0;
 };
