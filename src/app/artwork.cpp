@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <algorithm>
@@ -683,7 +684,7 @@ constexpr int kCursor = 32;
 // Draws the black part of a cursor with a painter, then grows it by one pixel for the white
 // outline that keeps it visible on dark and light ground alike.
 template <typename Draw>
-QCursor TwoColourCursor(Draw draw) {
+QCursor TwoColourCursor(Draw draw, QPoint hotSpot = QPoint(15, 15)) {
     QImage shape(kCursor, kCursor, QImage::Format_RGB32);
     shape.fill(Qt::white);
     {
@@ -712,7 +713,7 @@ QCursor TwoColourCursor(Draw draw) {
             if (near) mask.setPixel(x, y, 1);
         }
     }
-    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), 15, 15);
+    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), hotSpot.x(), hotSpot.y());
 }
 
 // --- flags -------------------------------------------------------------------------------
@@ -898,12 +899,51 @@ QCursor MoveCursor() {
     });
 }
 
+QCursor HandCursor() {
+    return TwoColourCursor(
+        [](QPainter& p) {
+            // a black hand with the index finger up; white seams part the fingers
+            QPainterPath hand;
+            hand.setFillRule(Qt::WindingFill);
+            hand.addRoundedRect(QRectF(7, 0.5, 5, 18), 2.5, 2.5);    // index finger
+            hand.addRoundedRect(QRectF(12, 8, 5, 12), 2.5, 2.5);     // middle finger
+            hand.addRoundedRect(QRectF(17, 9, 5, 12), 2.5, 2.5);     // ring finger
+            hand.addRoundedRect(QRectF(22, 11, 4.5, 11), 2.2, 2.2);  // little finger
+            hand.addRoundedRect(QRectF(7, 15, 19.5, 12), 4, 4);      // palm
+            hand.addRect(QRectF(9.5, 24, 15, 6.5));                  // wrist
+            QPainterPath thumb;
+            thumb.moveTo(3.2, 15.5);
+            thumb.lineTo(9, 23.5);
+            QPainterPathStroker stroker;
+            stroker.setWidth(4.6);
+            stroker.setCapStyle(Qt::RoundCap);
+            hand.addPath(stroker.createStroke(thumb));
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawPath(hand.simplified());
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(Qt::white, 1));
+            p.drawLine(12, 10, 12, 17);
+            p.drawLine(17, 11, 17, 17);
+            p.drawLine(22, 13, 22, 17);
+            p.drawLine(10, 27, 24, 27);  // the cuff
+        },
+        QPoint(9, 0));
+}
+
 QPixmap ProgramIcon() {
-    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    return ProgramIcon(32);
+}
+
+QPixmap ProgramIcon(int size) {
+    // designed at 32 pixels; larger sizes are drawn afresh, never scaled up
+    const double s = size / 32.0;
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    ColouredTans(p, SquareOfTans(), QRectF(1.5, 1.5, 29, 29), kTanColours, 1.0);
+    ColouredTans(p, SquareOfTans(), QRectF(1.5 * s, 1.5 * s, 29 * s, 29 * s), kTanColours,
+                 std::max(0.7, s));
     return QPixmap::fromImage(img);
 }
 

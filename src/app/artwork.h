@@ -26,4 +26,10 @@ QPixmap OkGlyph();       // small pictures on dialog buttons
 QPixmap CancelGlyph();
 QImage SplashPicture();  // 200 x 150: the title and a tangram
 
+// The pointing hand of links: 32 x 32, hot spot at the fingertip, 9, 0.
+QCursor HandCursor();
+// The program icon drawn afresh at size x size (the desktop's icon sizes up to 256);
+// ProgramIcon() is ProgramIcon(32).
+QPixmap ProgramIcon(int size);
+
 }  // namespace zt

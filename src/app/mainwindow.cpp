@@ -9,8 +9,11 @@
 #include <QToolButton>
 
 #include "app/artwork.h"
+#include "app/helpwindow.h"
+#include "app/infodialog.h"
 #include "app/language.h"
 #include "app/messagedialogs.h"
+#include "app/qtlanguage.h"
 #include "app/sounds.h"
 #include "app/splash.h"
 #include "app/tonguedialog.h"
@@ -46,8 +49,10 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
                        settings_.ReadInteger(keys::kHeight.name, keys::kHeight.def));
     resize(outerSize_);
     tongue = settings_.ReadInteger(keys::kTongue.name, keys::kTongue.def);
+    ApplyQtLanguage(German());
 
     game_.SetEffects(this);
+    help_ = std::make_unique<HelpSystem>(progDir_, this);
     toolPanel_ = new Toolbar(this);
     toolPanel_->SetSoundOn(settings_.ReadBool(keys::kSound.name, keys::kSound.def));
     game_.level = settings_.ReadInteger(keys::kLevel.name, keys::kLevel.def);
@@ -74,11 +79,16 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
     toolPanel_->button(ToolButton::Tip)->setEnabled(game_.tipEnabled);
 
     // The other windows, in this order; the pattern window shows itself at once.
+    auto place = [this](QWidget& d) { PlaceOverMain(d, this); };
     endGameDlg_ = std::make_unique<TEndGameDlg>(this);
     giveUpDlg_ = std::make_unique<TGiveUpDlg>(this);
+    // The about box needs the language dialog, which comes later in the order; it keeps a
+    // reference and uses it only when shown.
+    tongueDlg_ = std::make_unique<TTongueDlg>(this);
+    infoDlg_ = std::make_unique<TInfoDialog>(this, progDir_, *tongueDlg_, place,
+                                             [this] { ApplyLanguage(); });
     solvedDlg_ = std::make_unique<TSolvedDlg>(this);
     splash_ = std::make_unique<TSplash>(progDir_ + QStringLiteral("b0.bmp"), this);
-    tongueDlg_ = std::make_unique<TTongueDlg>(this);
     const QPoint patternAt(settings_.ReadInteger(keys::kPatternLeft.name, keys::kPatternLeft.def),
                            settings_.ReadInteger(keys::kPatternTop.name, keys::kPatternTop.def));
     patForm_ = std::make_unique<TPatForm>(
@@ -94,10 +104,11 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
         patternAt, [this](QPoint pos) { WritePatternPosition(pos); });
     patForm_->setWindowIcon(windowIcon());
     patForm_->show();
-    auto place = [this](QWidget& d) { PlaceOverMain(d, this); };
     selectDlg_ = std::make_unique<TSelectDlg>(
         this,
-        [this] { return ChooserSource{&game_.figures, &game_.states, game_.level, German()}; },
+        [this] {
+            return ChooserSource{&game_.figures, &game_.states, game_.level, German()};
+        },
         place);
     statDlg_ = std::make_unique<TStatDlg>(
         this,
@@ -172,7 +183,9 @@ void TMainform::ShowSolvedDialog() {
     solvedDlg_->exec();
 }
 
-void TMainform::RepaintPattern() { patForm_->Refresh(); }
+void TMainform::RepaintPattern() {
+    patForm_->Refresh();
+}
 
 void TMainform::ShowFigure() {
     game_.SetUpFigure();
@@ -182,7 +195,14 @@ void TMainform::ShowFigure() {
     patForm_->Refresh();
 }
 
+void TMainform::info() {
+    infoDlg_->exec();
+    ApplyLanguage();
+    patForm_->Refresh();
+}
+
 void TMainform::ApplyLanguage() {
+    ApplyQtLanguage(German());  // Qt's own buttons and file dialogs speak the game's language
     toolPanel_->ApplyHints();
     UpdateCaption();
 }
@@ -231,6 +251,7 @@ bool TMainform::formCloseQuery() {
 }
 
 void TMainform::formClose() {
+    help_->Close();
     // Whatever the player answers in a save dialog, the program ends.
     SavePending();
     // Keys are written one at a time; when the system refuses one, the rest are not
@@ -260,16 +281,44 @@ void TMainform::ToolClicked(ToolButton b) {
         return;
     }
     switch (b) {
-        case ToolButton::Newgame: NewgameBtnClick(); break;
-        case ToolButton::Load: LoadBtnClick(); break;
-        case ToolButton::Save: SaveCurrent(); break;
-        case ToolButton::Exit: close(); break;
-        case ToolButton::Up: UpBtnClick(); break;
-        case ToolButton::Down: DownBtnClick(); break;
-        case ToolButton::Tip: game_.TipBtnClick(); break;
-        case ToolButton::Select: SelectBtnClick(); break;
-        case ToolButton::Stat: statDlg_->exec(); break;
-        default: break;  // the remaining buttons come with their features
+        case ToolButton::Newgame:
+            NewgameBtnClick();
+            break;
+        case ToolButton::Load:
+            LoadBtnClick();
+            break;
+        case ToolButton::Save:
+            SaveCurrent();
+            break;
+        case ToolButton::Exit:
+            close();
+            break;
+        case ToolButton::Up:
+            UpBtnClick();
+            break;
+        case ToolButton::Down:
+            DownBtnClick();
+            break;
+        case ToolButton::Tip:
+            game_.TipBtnClick();
+            break;
+        case ToolButton::Select:
+            SelectBtnClick();
+            break;
+        case ToolButton::Stat:
+            statDlg_->exec();
+            break;
+        case ToolButton::Rules:
+            rules(*help_);
+            break;
+        case ToolButton::Info:
+            info();
+            break;
+        case ToolButton::Zorbo:
+            ZorboBtnClick(*help_);
+            break;
+        default:
+            break;  // the remaining buttons come with their features
     }
 }
 

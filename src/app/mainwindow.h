@@ -26,9 +26,11 @@ class TSolvedDlg;
 class TSplash;
 class TTongueDlg;
 class TPatForm;
+class TInfoDialog;
 class TSelectDlg;
 class TStatDlg;
 
+class HelpSystem;
 class SoundPlayer;
 class WaveOutput;
 
@@ -52,6 +54,8 @@ public:
     TSolvedDlg& solvedDlg() { return *solvedDlg_; }
     TSelectDlg& selectDlg() { return *selectDlg_; }
     TStatDlg& statDlg() { return *statDlg_; }
+    HelpSystem& help() { return *help_; }
+    TInfoDialog& infoDlg() { return *infoDlg_; }
 
     // Where the sounds go; tests record them.
     void SetSoundOutput(std::unique_ptr<WaveOutput> output);
@@ -97,6 +101,8 @@ private:
     void UpBtnClick();
     void DownBtnClick();
     void SelectBtnClick();
+    // The about box; the language may have changed in it.
+    void info();
     void WritePatternPosition(QPoint pos);
     void boxMouseDown(Qt::MouseButton button, QPoint pos);
 
@@ -119,12 +125,14 @@ private:
     QPixmap back_;
     QCursor turnCursor_, moveCursor_;
     std::unique_ptr<SoundPlayer> sounds_;
+    std::unique_ptr<HelpSystem> help_;
     Toolbar* toolPanel_ = nullptr;
     BoardView* box_ = nullptr;
     // The other windows, created after the main window and destroyed before it, in the
     // reverse order: the pattern window writes its position last.
     std::unique_ptr<TEndGameDlg> endGameDlg_;
     std::unique_ptr<TGiveUpDlg> giveUpDlg_;
+    std::unique_ptr<TInfoDialog> infoDlg_;
     std::unique_ptr<TSolvedDlg> solvedDlg_;
     std::unique_ptr<TSplash> splash_;
     std::unique_ptr<TTongueDlg> tongueDlg_;

@@ -41,7 +41,8 @@ std::optional<QByteArray> ReadAll(const QString& path) {
 }
 
 std::span<const std::uint8_t> AsBytes(const QByteArray& a) {
-    return {reinterpret_cast<const std::uint8_t*>(a.constData()), static_cast<std::size_t>(a.size())};
+    return {reinterpret_cast<const std::uint8_t*>(a.constData()),
+            static_cast<std::size_t>(a.size())};
 }
 
 }  // namespace
@@ -89,10 +90,11 @@ bool TMainform::SaveProgress(const QString& path) {
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full device) shows at once and is never taken
     // for success.
-    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                    file.write(reinterpret_cast<const char*>(out.data()),
-                               static_cast<qint64>(out.size())) == static_cast<qint64>(out.size()) &&
-                    file.commit();
+    const bool ok =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size())) ==
+            static_cast<qint64>(out.size()) &&
+        file.commit();
     if (!ok) {
         file.cancelWriting();
         QMessageBox::critical(this, QStringLiteral("Zorbo Tangram"), Say(kSaveFailed, path));
@@ -107,9 +109,9 @@ void TMainform::SaveProgressAs() {
     } else {
         // The program folder, as long as a game can be saved there.
         const QFileInfo prog(progDir_);
-        dlg.setDirectory(prog.isWritable() ? progDir_
-                                           : QStandardPaths::writableLocation(
-                                                 QStandardPaths::DocumentsLocation));
+        dlg.setDirectory(prog.isWritable()
+                             ? progDir_
+                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     }
     QString name;
     for (;;) {

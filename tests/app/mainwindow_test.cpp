@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include <sstream>
 
 #include "app/application.h"
+#include "app/helpwindow.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/messagedialogs.h"
@@ -248,6 +250,28 @@ TEST_F(MainWindowTest, TheExitButtonAsksBeforeClosing) {
     QTest::mouseClick(w.toolPanel().button(ToolButton::Exit), Qt::LeftButton);
     EXPECT_EQ(modal.seen.back(), "zt::TEndGameDlg");
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, TheHelpButtonsOpenTheirTopicsAndClosingTheGameClosesTheHelp) {
+    WriteIni("tongue=1\n");
+    ModalWatcher modal;
+    modal.answers["zt::TEndGameDlg"] = AnswerYes;
+    TMainform w(progDir(), ini());
+    Start(w);
+    w.toolPanel().button(ToolButton::Zorbo)->click();
+    ASSERT_NE(w.help().window(), nullptr);
+    const QPointer<QWidget> games = w.help().window();
+    EXPECT_EQ(w.help().currentFile(), QStringLiteral("ZOGA.HLP"));
+    EXPECT_EQ(w.help().currentTopic(), QStringLiteral("Zorbo_Games_d"));
+    w.toolPanel().button(ToolButton::Rules)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(games.isNull() || !games->isVisible());  // the games help closed first
+    EXPECT_EQ(w.help().currentFile(), QStringLiteral("PELM2.HLP"));
+    EXPECT_EQ(w.help().currentTopic(), QStringLiteral("Das_Spiel"));
+    const QPointer<QWidget> rulesWindow = w.help().window();
+    EXPECT_TRUE(w.close());
+    QApplication::processEvents();
+    EXPECT_TRUE(rulesWindow.isNull() || !rulesWindow->isVisible());
 }
 
 TEST(Application, TheSettingsFileLivesInTheConfigFolder) {

@@ -2,11 +2,11 @@
 // window's own buttons, with the file dialogs and questions answered as a player would.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QToolButton>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "app/toolbar.h"
 #include "board/boardview.h"
@@ -23,8 +23,12 @@ class SavedGamesTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         // Category 0: three figures; category 3: two; category 5: one.
-        WriteFigures({{0, Shifted(0)}, {3, Shifted(1)}, {0, Shifted(-1)}, {5, Shifted(3)},
-                      {3, Shifted(-2)}, {0, Shifted(2)}});
+        WriteFigures({{0, Shifted(0)},
+                      {3, Shifted(1)},
+                      {0, Shifted(-1)},
+                      {5, Shifted(3)},
+                      {3, Shifted(-2)},
+                      {0, Shifted(2)}});
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     void WriteBytes(const std::string& name, const Bytes& b) {
@@ -120,7 +124,8 @@ TEST_F(SavedGamesTest, SaveUnderANameAsksBeforeOverwritingAndACancelSavesNothing
     };
     Click(*w, ToolButton::Save);
     EXPECT_EQ(dialogs, 2);
-    EXPECT_EQ(modal_.messages.back().toStdString(), "Spiel taken.pmg existiert bereits. Überschreiben?");
+    EXPECT_EQ(modal_.messages.back().toStdString(),
+              "Spiel taken.pmg existiert bereits. Überschreiben?");
     EXPECT_EQ(ReadBytes("taken.pmg"), (Bytes{0x01}));
     EXPECT_TRUE(w->game().unsaved);
 
@@ -269,7 +274,8 @@ TEST_F(SavedGamesTest, SevenHintsThroughTheButtonGiveTheFigureUp) {
     const QImage& board = w->box().picture().image();
     const int c = w->game().cellW;
     EXPECT_EQ(board.pixelColor(Shifted(0)[6].x * c, Shifted(0)[6].y * c), QColor(255, 0, 0));
-    QTest::mouseClick(&w->box(), Qt::LeftButton, {}, QPoint(Shifted(0)[6].x * c, Shifted(0)[6].y * c));
+    QTest::mouseClick(&w->box(), Qt::LeftButton, {},
+                      QPoint(Shifted(0)[6].x * c, Shifted(0)[6].y * c));
     EXPECT_EQ(w->game().board.liftedPiece, 0);
     // Coming back to it: solved, so the pieces start afresh and no hint is offered.
     Click(*w, ToolButton::Up);

@@ -27,8 +27,7 @@ namespace {
 // The figures of every category's source, one after the other, repeated up to `count`.
 FigureTable ShippedFigures(int count) {
     FigureTable table;
-    const char* sourceDir = std::getenv("ZT_SOURCE_DIR");
-    if (sourceDir == nullptr) return table;
+    const char* sourceDir = ZT_TEST_SOURCE_DIR;
     std::vector<TFigure> all;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(sourceDir) / "data/figures")) {
@@ -71,13 +70,7 @@ struct Chooser {
     }
 };
 
-class SelectDialog : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (std::getenv("ZT_SOURCE_DIR") == nullptr)
-            GTEST_SKIP() << "ctest sets ZT_SOURCE_DIR to the source tree";
-    }
-};
+class SelectDialog : public ::testing::Test {};
 
 // Pixels of the figure area of thumbnail k (below the number line) with colour c.
 int CountIn(const QImage& img, int k, QColor c) {

@@ -15,9 +15,7 @@ namespace zt {
 namespace {
 
 TEST(ShippedFigures, EveryCategoryHasAtLeastThreePlayableFigures) {
-    const char* progDir = std::getenv("ZT_PROG_DIR");
-    ASSERT_NE(progDir, nullptr) << "ctest sets ZT_PROG_DIR to the program folder";
-    const auto path = std::filesystem::path(progDir) / "pelm.dat";
+    const auto path = std::filesystem::path(ZT_TEST_PROG_DIR) / "pelm.dat";
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};

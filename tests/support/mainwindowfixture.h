@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -87,6 +88,10 @@ protected:
         QImage splash(200, 150, QImage::Format_RGB32);
         splash.fill(Qt::white);
         splash.save(QString::fromStdString((dir_ / "prog" / "b0.bmp").string()), "BMP");
+        // The help pages, as the build puts them beside the program.
+        for (const char* f : {"PELM2.HLP", "ZOGA.HLP"})
+            fs::copy_file(fs::path(ZT_TEST_SOURCE_DIR) / "data" / "help" / f, dir_ / "prog" / f,
+                          fs::copy_options::overwrite_existing);
         tongue = kTongueUnchosen;
     }
     ~MainWindowFixture() override { fs::remove_all(dir_); }

@@ -1,0 +1,220 @@
+// The game as a desktop program: installed into a temporary prefix by `cmake --install`,
+// started from there through its launcher, and its desktop entry and AppStream metadata
+// checked by the desktop's own validators when they are installed.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace zt {
+namespace {
+
+const QString kBuildDir = QStringLiteral(ZT_BUILD_DIR);
+const QString kBuiltProgDir = QStringLiteral(ZT_BUILT_PROG_DIR);
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a run of the game left on its error channel, and whether it was still running when
+// the test ended it.
+struct GameRun {
+    bool started = false;
+    bool runningAfterWait = false;
+    QString stderrText;
+};
+
+// Starts `program` as the desktop would, on the offscreen platform with a settings file of
+// its own (English, so no language question comes up), waits, then ends it. Qt's painting
+// log names every window that gets painted, so the log shows whether a message box came up.
+GameRun StartGame(const QString& program, const QString& configHome, int waitMs) {
+    QDir().mkpath(configHome);
+    QFile ini(configHome + QStringLiteral("/ziroziza.ini"));
+    EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Zorbo Tangram 2]\ntongue=0\n");
+    ini.close();
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", configHome);
+    env.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(configHome);  // not the program folder: it must find that itself
+    game.start(program, {});
+    GameRun run;
+    run.started = game.waitForStarted(5000);
+    if (!run.started) return run;
+    QTest::qWait(waitMs);
+    run.runningAfterWait = game.state() == QProcess::Running;
+    game.terminate();
+    if (!game.waitForFinished(3000)) {
+        game.kill();
+        game.waitForFinished(3000);
+    }
+    run.stderrText = QString::fromLocal8Bit(game.readAllStandardError());
+    return run;
+}
+
+class InstalledGame : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        prefix_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(prefix_->isValid());
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(QStringLiteral(ZT_CMAKE_COMMAND),
+                      {"--install", kBuildDir, "--prefix", prefix_->path()});
+        ASSERT_TRUE(install.waitForFinished(60000));
+        installLog_ = QString::fromLocal8Bit(install.readAll()).toStdString();
+        installExit_ = install.exitCode();
+    }
+    static void TearDownTestSuite() { prefix_.reset(); }
+
+    void SetUp() override { ASSERT_EQ(installExit_, 0) << installLog_; }
+
+    static QString Installed(const QString& relative) { return prefix_->path() + "/" + relative; }
+    static QString ProgDir() { return Installed("lib/zorbo-tangram/"); }
+
+    static std::unique_ptr<QTemporaryDir> prefix_;
+    static std::string installLog_;
+    static int installExit_;
+};
+
+std::unique_ptr<QTemporaryDir> InstalledGame::prefix_;
+std::string InstalledGame::installLog_;
+int InstalledGame::installExit_ = -1;
+
+TEST_F(InstalledGame, PutsTheGameAndEveryFileItReadsIntoOneFolder) {
+    QStringList expected = {"zorbo-tangram", "pelm.dat", "b0.bmp", "README.md"};
+    for (int n = 1; n <= 6; ++n) expected << QStringLiteral("w%1.wav").arg(n);
+    // the help files go along whenever the build put them beside the game
+    for (const QString& help : {QStringLiteral("PELM2.HLP"), QStringLiteral("ZOGA.HLP")}) {
+        if (QFileInfo::exists(kBuiltProgDir + "/" + help)) expected << help;
+    }
+    for (const QString& name : expected) {
+        SCOPED_TRACE(name.toStdString());
+        const QString built = kBuiltProgDir + "/" + name;
+        const QString installed = ProgDir() + name;
+        ASSERT_TRUE(QFileInfo::exists(installed));
+        if (name == "zorbo-tangram") {
+            EXPECT_TRUE(QFileInfo(installed).isExecutable());
+            continue;  // the install strips the build's run path, so the bytes differ
+        }
+        const QByteArray bytes = Contents(installed);
+        EXPECT_FALSE(bytes.isEmpty());
+        EXPECT_EQ(bytes, Contents(built)) << "the same bytes as in the build";
+    }
+    // and nothing else: no test left-overs, no settings
+    QStringList found = QDir(ProgDir()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    found.sort();
+    expected.sort();
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(InstalledGame, PutsALauncherOnThePathThatRunsTheInstalledGame) {
+    const QString launcher = Installed("bin/zorbo-tangram");
+    ASSERT_TRUE(QFileInfo(launcher).isExecutable());
+    const QString script = QString::fromUtf8(Contents(launcher));
+    EXPECT_TRUE(script.startsWith("#!/bin/sh\n")) << script.toStdString();
+    EXPECT_TRUE(script.contains("exec \"" + ProgDir() + "zorbo-tangram\" \"$@\""))
+        << script.toStdString();
+}
+
+TEST_F(InstalledGame, StartsFromTheLauncherAndFindsItsData) {
+    QTemporaryDir config;
+    const GameRun run = StartGame(Installed("bin/zorbo-tangram"), config.path() + "/config", 1500);
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(run.runningAfterWait) << run.stderrText.toStdString();
+    EXPECT_FALSE(run.stderrText.contains("pelm.dat")) << run.stderrText.toStdString();
+    EXPECT_FALSE(run.stderrText.contains("QMessageBox")) << "an error message came up";
+    EXPECT_TRUE(run.stderrText.contains("name=\"Mainform\"")) << "the main window was painted";
+}
+
+// The check above can tell: the same program without its folder shows the error message.
+TEST_F(InstalledGame, WithoutItsDataFolderTheGameShowsTheErrorInstead) {
+    QTemporaryDir elsewhere;
+    const QString lonely = elsewhere.path() + "/zorbo-tangram";
+    ASSERT_TRUE(QFile::copy(ProgDir() + "zorbo-tangram", lonely));
+    const GameRun run = StartGame(lonely, elsewhere.path() + "/config", 1500);
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(run.stderrText.contains("QMessageBox")) << run.stderrText.left(2000).toStdString();
+    EXPECT_FALSE(run.stderrText.contains("name=\"Mainform\""));
+}
+
+TEST_F(InstalledGame, InstallsTheIconAtEveryThemeSize) {
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QString file =
+            Installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/zorbo-tangram.png").arg(size));
+        QImage icon;
+        ASSERT_TRUE(icon.load(file));
+        EXPECT_EQ(icon.size(), QSize(size, size));
+        EXPECT_TRUE(icon.hasAlphaChannel());
+    }
+}
+
+TEST_F(InstalledGame, TheDesktopEntryStartsTheLauncherWithTheInstalledIcon) {
+    const QString entry =
+        QString::fromUtf8(Contents(Installed("share/applications/zorbo-tangram.desktop")));
+    ASSERT_FALSE(entry.isEmpty());
+    const QStringList lines = entry.split('\n');
+    for (const char* line : {"Exec=zorbo-tangram", "Icon=zorbo-tangram", "Type=Application",
+                             "Categories=Game;LogicGame;", "GenericName=Tangram puzzle"}) {
+        EXPECT_TRUE(lines.contains(line)) << line;
+    }
+    for (const char* key : {"Name[de]=", "Comment[de]=", "Name=", "Comment="}) {
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.startsWith(key);
+        })) << key;
+    }
+    EXPECT_TRUE(QFileInfo::exists(Installed("share/metainfo/zorbo-tangram.metainfo.xml")));
+}
+
+struct Validator {
+    const char* tool;
+    QStringList args;
+    const char* file;
+};
+
+// The id is not in reverse-DNS form because the maker has no domain of their own; the
+// validator is told to take that as a remark, and fails on anything else it would warn about.
+class DesktopValidation : public InstalledGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DesktopValidation, PassesTheDesktopsOwnValidator) {
+    const Validator validators[] = {
+        {"desktop-file-validate", {}, "share/applications/zorbo-tangram.desktop"},
+        {"appstreamcli",
+         {"validate", "--no-net", "--override=cid-desktopapp-is-not-rdns=info"},
+         "share/metainfo/zorbo-tangram.metainfo.xml"},
+    };
+    const Validator& v = validators[GetParam()];
+    const QString tool = QStandardPaths::findExecutable(v.tool);
+    if (tool.isEmpty()) {
+        GTEST_SKIP() << v.tool << " is not installed (desktop-file-utils, appstream)";
+    }
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(tool, QStringList(v.args) << Installed(v.file));
+    ASSERT_TRUE(check.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(check.readAll());
+    EXPECT_EQ(check.exitCode(), 0) << out.toStdString();
+    EXPECT_FALSE(out.contains("W:") || out.contains("E:") || out.contains("warning"))
+        << out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopFileAndAppStream, DesktopValidation, ::testing::Values(0, 1));
+
+}  // namespace
+}  // namespace zt
