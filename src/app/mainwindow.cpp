@@ -82,11 +82,7 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
     auto place = [this](QWidget& d) { PlaceOverMain(d, this); };
     endGameDlg_ = std::make_unique<TEndGameDlg>(this);
     giveUpDlg_ = std::make_unique<TGiveUpDlg>(this);
-    // The about box needs the language dialog, which comes later in the order; it keeps a
-    // reference and uses it only when shown.
     tongueDlg_ = std::make_unique<TTongueDlg>(this);
-    infoDlg_ = std::make_unique<TInfoDialog>(this, progDir_, *tongueDlg_, place,
-                                             [this] { ApplyLanguage(); });
     solvedDlg_ = std::make_unique<TSolvedDlg>(this);
     splash_ = std::make_unique<TSplash>(progDir_ + QStringLiteral("b0.bmp"), this);
     const QPoint patternAt(settings_.ReadInteger(keys::kPatternLeft.name, keys::kPatternLeft.def),
@@ -195,8 +191,18 @@ void TMainform::ShowFigure() {
     patForm_->Refresh();
 }
 
+TInfoDialog& TMainform::infoDlg() {
+    // Made on first use: drawing the logo and laying out the box costs more start-up time
+    // than everything else on the screen, and most runs never open it.
+    if (!infoDlg_)
+        infoDlg_ = std::make_unique<TInfoDialog>(
+            this, progDir_, *tongueDlg_, [this](QWidget& d) { PlaceOverMain(d, this); },
+            [this] { ApplyLanguage(); });
+    return *infoDlg_;
+}
+
 void TMainform::info() {
-    infoDlg_->exec();
+    infoDlg().exec();
     ApplyLanguage();
     patForm_->Refresh();
 }

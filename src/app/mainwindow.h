@@ -55,7 +55,7 @@ public:
     TSelectDlg& selectDlg() { return *selectDlg_; }
     TStatDlg& statDlg() { return *statDlg_; }
     HelpSystem& help() { return *help_; }
-    TInfoDialog& infoDlg() { return *infoDlg_; }
+    TInfoDialog& infoDlg();
 
     // Where the sounds go; tests record them.
     void SetSoundOutput(std::unique_ptr<WaveOutput> output);
