@@ -105,7 +105,7 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
         [this] {
             return ChooserSource{&game_.figures, &game_.states, game_.level, German()};
         },
-        place);
+        place, CancelGlyph());
     statDlg_ = std::make_unique<TStatDlg>(
         this,
         [this] {

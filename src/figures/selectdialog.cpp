@@ -140,23 +140,6 @@ QIcon JumpIcon(bool forward) {
     return icon;
 }
 
-QIcon CancelIcon() {
-    QImage img(14, 14, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath cross;
-    cross.moveTo(3.2, 3.2);
-    cross.lineTo(10.8, 10.8);
-    cross.moveTo(10.8, 3.2);
-    cross.lineTo(3.2, 10.8);
-    p.setPen(QPen(QColor(0x60, 0x08, 0x08), 4.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(cross);
-    p.setPen(QPen(QColor(0xF0, 0x50, 0x50), 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(cross);
-    return QIcon(QPixmap::fromImage(img));
-}
-
 // The thumbnail area: it paints and takes presses through its dialog.
 class PaintBox : public QWidget {
 public:
@@ -187,7 +170,7 @@ QImage ProgressFaces() {
 }
 
 TSelectDlg::TSelectDlg(QWidget* main, std::function<ChooserSource()> source,
-                       std::function<void(QWidget&)> placeOverMain)
+                       std::function<void(QWidget&)> placeOverMain, const QPixmap& cancelGlyph)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint),
       source_(std::move(source)),
@@ -233,7 +216,7 @@ TSelectDlg::TSelectDlg(QWidget* main, std::function<ChooserSource()> source,
     cancelBtn_ = new QPushButton(this);
     cancelBtn_->setObjectName("CancelBtn");
     cancelBtn_->setGeometry(356, 344, 75, 25);
-    cancelBtn_->setIcon(CancelIcon());
+    cancelBtn_->setIcon(QIcon(cancelGlyph));
     cancelBtn_->setIconSize(QSize(14, 14));
     connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -39,9 +39,10 @@ public:
     static constexpr int kClientWidth = 437;
     static constexpr int kClientHeight = 376;
 
-    // `placeOverMain` places the dialog on every showing, before it becomes visible.
+    // `placeOverMain` places the dialog on every showing, before it becomes visible;
+    // `cancelGlyph` is the small picture on the cancel button, as on the other dialogs.
     TSelectDlg(QWidget* main, std::function<ChooserSource()> source,
-               std::function<void(QWidget&)> placeOverMain);
+               std::function<void(QWidget&)> placeOverMain, const QPixmap& cancelGlyph = {});
 
     // The figure the last showing picked; 0 when it closed without a pick.
     int pickedLevel() const { return picked_; }
