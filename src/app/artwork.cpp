@@ -643,7 +643,8 @@ Stone StoneAt(double x, double y, int cells, uint32_t seed) {
             const uint32_t h = Hash(static_cast<uint32_t>(wx), static_cast<uint32_t>(wy), seed);
             const double px = (gx + (h & 0xFFFF) / 65536.0) * size;
             const double py = (gy + (h >> 16) / 65536.0) * size;
-            const double d = std::hypot(x - px, y - py);
+            // Squared distances order the points the same way and cost no square root.
+            const double d = (x - px) * (x - px) + (y - py) * (y - py);
             if (d < f1) {
                 f2 = f1;
                 f1 = d;
@@ -653,7 +654,7 @@ Stone StoneAt(double x, double y, int cells, uint32_t seed) {
             }
         }
     }
-    return {(f2 - f1) / size, id};
+    return {(std::sqrt(f2) - std::sqrt(f1)) / size, id};
 }
 
 struct StoneField {
