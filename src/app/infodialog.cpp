@@ -44,14 +44,6 @@ QLabel* Line(QWidget* parent, const char* name, QRect box,
     return label;
 }
 
-QFrame* Frame(QWidget* parent, const char* name, QRect box) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(box);
-    return frame;
-}
-
 QPushButton* Button(QWidget* parent, const char* name, QRect box, const QPixmap& glyph) {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
@@ -166,14 +158,9 @@ TInfoDialog::TInfoDialog(QWidget* main, const QString& progDir, TTongueDlg& tong
       placeOverMain_(std::move(placeOverMain)),
       applyLanguage_(std::move(applyLanguage)) {
     setObjectName(QStringLiteral("InfoDialog"));
-    setFixedSize(kClient);
-    setFont(DialogFont());
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    black.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(black);
+    ApplyDialogLook(*this, kClient);
 
-    Frame(this, "Bevel1", QRect(4, 4, 301, 169));
+    Bevel(this, "Bevel1", QRect(4, 4, 301, 169));
     QLabel* image1 = Line(this, "Image1", QRect(8, 8, 101, 77));
     image1->setPixmap(MakerLogo());
 
@@ -206,7 +193,7 @@ TInfoDialog::TInfoDialog(QWidget* main, const QString& progDir, TTongueDlg& tong
     mail_->setText(QStringLiteral("README.md"));
     mail_->SetURL(QUrl::fromLocalFile(progDir + QStringLiteral("README.md")).toString());
 
-    Frame(this, "Bevel2", QRect(4, 176, 301, 41));
+    Bevel(this, "Bevel2", QRect(4, 176, 301, 41));
     homepage_ = Line(this, "homepage", QRect(12, 180, 289, 13), Qt::AlignHCenter | Qt::AlignTop);
     home_ = new TUrlLabel(this);
     home_->setObjectName(QStringLiteral("home"));

@@ -54,14 +54,6 @@ void PlaceOverMain(QWidget& dialog, const QWidget* main) {
         QRect(QPoint(pos.left + frame.left(), pos.top + frame.top()), dialog.size()));
 }
 
-QFont DialogFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(false);
-    return font;
-}
-
 TMessageDlg::TMessageDlg(QWidget* main, QRect labelBox, const Text& message, int okLeft,
                          int okResult, const Text& okCaption)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,17 +61,8 @@ TMessageDlg::TMessageDlg(QWidget* main, QRect labelBox, const Text& message, int
       message_(message),
       okCaption_(okCaption) {
     setWindowTitle(QString::fromUtf8(kCaption));
-    setFixedSize(kClient);
-    setFont(DialogFont());
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    black.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(black);
-
-    auto* bevel1 = new QFrame(this);
-    bevel1->setObjectName("Bevel1");
-    bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel1->setGeometry(8, 8, 245, 49);
+    ApplyDialogLook(*this, kClient);
+    Bevel(this, "Bevel1", QRect(8, 8, 245, 49));
 
     auto* image1 = new QLabel(this);
     image1->setObjectName("Image1");

@@ -11,6 +11,7 @@
 #include <QFont>
 
 #include "app/language.h"
+#include "figures/dialoglook.h"
 
 class QLabel;
 class QPushButton;
@@ -28,9 +29,6 @@ struct Result {
 // taken to be the main window's). Call it on every showing, before the dialog is visible, as
 // the dialogs here do in showEvent. A null main leaves the dialog where it is.
 void PlaceOverMain(QWidget& dialog, const QWidget* main);
-
-// The dialogs' font: the system's sans-serif family at 11 pixels.
-QFont DialogFont();
 
 // The common look: fixed client 261 x 103, caption "Zorbo Tangram", the sunken frame
 // "Bevel1", the program icon "Image1", the bold, centred, word-wrapped message "Label1" and

@@ -37,13 +37,8 @@ TTongueDlg::TTongueDlg(QWidget* main)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(kCaption));
-    setFixedSize(kClient);
-    setFont(DialogFont());
-
-    auto* bevel1 = new QFrame(this);
-    bevel1->setObjectName("Bevel1");
-    bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel1->setGeometry(8, 8, 305, 77);
+    ApplyDialogLook(*this, kClient);
+    Bevel(this, "Bevel1", QRect(8, 8, 305, 77));
 
     auto* image4 = new QLabel(this);
     image4->setObjectName("Image4");

@@ -15,6 +15,7 @@
 
 #include "board/tans.h"
 #include "figures/chooser.h"
+#include "figures/dialoglook.h"
 
 namespace zt {
 
@@ -49,14 +50,6 @@ const std::array<QColor, kFaceCount> kFaceFill{
 constexpr std::array<double, kFaceCount> kMouthCurve{-2.2, -1.2, 0, 0, 0, 1.3, 2.0, 2.6};
 
 // The same face as the game's other dialogs: the system sans-serif at 11 pixels.
-QFont ChooserFont(bool bold) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(bold);
-    return font;
-}
-
 void DrawFace(QPainter& p, int i, QPointF at) {
     p.save();
     p.translate(at);
@@ -177,12 +170,9 @@ TSelectDlg::TSelectDlg(QWidget* main, std::function<ChooserSource()> source,
       placeOverMain_(std::move(placeOverMain)),
       faces_(ProgressFaces()) {
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(ChooserFont(false));
+    setFont(DialogFont(false));
 
-    bevel1_ = new QFrame(this);
-    bevel1_->setObjectName("Bevel1");
-    bevel1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel1_->setGeometry(8, 8, 421, 329);
+    bevel1_ = Bevel(this, "Bevel1", QRect(8, 8, 421, 329));
 
     box_ = new PaintBox(
         this, [this](QPainter& g) { boxPaint(g); },
@@ -261,7 +251,7 @@ void TSelectDlg::boxPaint(QPainter& g) const {
     const ChooserSource s = source_();
     if (s.figures == nullptr || s.states == nullptr) return;
     const int count = s.figures->figureCount();
-    const QFont numberFont = ChooserFont(true);
+    const QFont numberFont = DialogFont(true);
     for (int k = 0; k < kThumbnails; ++k) {
         const std::optional<int> n = ThumbnailFigure(scroll_->value(), k, count);
         if (!n) continue;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "figures/dialoglook.h"
 #include "figures/gauge.h"
 
 namespace zt {
@@ -42,14 +43,6 @@ constexpr QSize kMaxGlyph{20, 20};
 
 // The classic 8 point dialog font is 11 pixels high; pixels, because the layout is in
 // pixels and must not burst at another screen resolution.
-QFont LabelFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
-}
-
 // A plain area that leaves its painting to its owner.
 class PaintBox : public QWidget {
 public:
@@ -63,19 +56,11 @@ private:
     std::function<void(QWidget&)> paint_;
 };
 
-QFrame* Bevel(QWidget* parent, const char* name, QRect box) {
-    auto* bevel = new QFrame(parent);
-    bevel->setObjectName(name);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(box);
-    return bevel;
-}
-
 QLabel* Label(QWidget* parent, const char* name, QPoint at) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->move(at);
-    label->setFont(LabelFont());
+    label->setFont(DialogFont(true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -86,7 +71,7 @@ TGauge* Gauge(QWidget* parent, const char* name, QRect box, Rgb bar) {
     gauge->setGeometry(box);
     gauge->setBarColor(bar.colour());
     gauge->setBackColor(kGaugeBack.colour());
-    gauge->setFont(LabelFont());
+    gauge->setFont(DialogFont(true));
     gauge->setMaximum(0);
     return gauge;
 }
@@ -99,14 +84,7 @@ TStatDlg::TStatDlg(QWidget* main, std::function<StatsSource()> source,
                         Qt::WindowCloseButtonHint),
       source_(std::move(source)),
       placeOverMain_(std::move(placeOverMain)) {
-    setFixedSize(kClientWidth, kClientHeight);
-    QFont font = LabelFont();
-    font.setBold(false);
-    setFont(font);
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    black.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(black);
+    ApplyDialogLook(*this, QSize(kClientWidth, kClientHeight));
 
     // Frames first, so that what lies in them is drawn over them.
     Bevel(this, "Bevel2", QRect(8, 8, 433, 69));
