@@ -11,16 +11,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class HintTest : public ::testing::Test {
+class HintTest : public HouseGameTest {
 protected:
-    void SetUp() override {
-        fx_.game = &game_;
-        game_.SetEffects(&fx_);
-        game_.figures.append(kHouse);
-        game_.level = 1;
-        game_.cellW = 6;
-        game_.SetUpFigure();
-    }
     // The layer of exactly these placements.
     static TCellGrid Layer(const Board& b) {
         Board fresh;
@@ -30,8 +22,6 @@ protected:
         }
         return fresh.pieceLayer();
     }
-    RecordingEffects fx_;
-    Game game_;
 };
 
 TEST_F(HintTest, EachHintLaysOneMorePieceAndTheSeventhGivesUp) {

@@ -20,16 +20,8 @@ struct QPointLike {
 };
 constexpr int kCell = 6;
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public HouseGameTest {
 protected:
-    void SetUp() override {
-        fx_.game = &game_;
-        game_.SetEffects(&fx_);
-        game_.figures.append(kHouse);
-        game_.level = 1;
-        game_.cellW = kCell;
-        game_.SetUpFigure();
-    }
     const TPiecePos& At(int p) const { return game_.board.board.placement(p); }
     // Press and release at a grid point's pixel.
     void PressAt(int gx, int gy, Game::Button b = Game::Button::Left) {
@@ -38,8 +30,6 @@ protected:
     void DragTo(int gx, int gy) { game_.boxMouseMove(true, gx * kCell, gy * kCell); }
     // A pixel on no piece, to put the lifted piece down with.
     void PressOnEmptyBoard() { game_.boxMouseDown(Game::Button::Left, 60 * kCell, 2 * kCell); }
-    RecordingEffects fx_;
-    Game game_;
 };
 
 TEST_F(PlayTest, LiftingErasesThePieceRedrawsTheOthersAndOutlinesIt) {

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "play/game.h"
+#include "support/house.h"
 
 namespace zt {
 
@@ -50,6 +53,22 @@ public:
         }
         return "?";
     }
+};
+
+// A game on the house figure with cells of 6 pixels, its effects recorded.
+class HouseGameTest : public ::testing::Test {
+protected:
+    static constexpr int kCell = 6;
+    void SetUp() override {
+        fx_.game = &game_;
+        game_.SetEffects(&fx_);
+        game_.figures.append(kHouse);
+        game_.level = 1;
+        game_.cellW = kCell;
+        game_.SetUpFigure();
+    }
+    RecordingEffects fx_;
+    Game game_;
 };
 
 }  // namespace zt
