@@ -22,6 +22,7 @@
 #include "board/figuresetup.h"
 #include "board/tans.h"
 #include "figures/figurefile.h"
+#include "figures/figurechecks.h"
 #include "figures/figuresource.h"
 #include "figures/patternwindow.h"
 
@@ -77,7 +78,7 @@ void DrawPieces(QPainter& g, const zt::TFigure& f) {
     }
 }
 
-bool ReadSource(const std::string& path, std::vector<Entry>& out) {
+bool ReadSource(const std::string& path, int category, std::vector<Entry>& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::stringstream text;
@@ -86,9 +87,11 @@ bool ReadSource(const std::string& path, std::vector<Entry>& out) {
     for (const zt::SourceError& e : parsed.errors)
         std::cerr << path << ":" << e.line << ": " << e.message << "\n";
     for (const zt::SourceFigure& f : parsed.figures) {
-        if (const auto why = zt::CheckFigure(f.figure))
+        auto why = zt::CheckFigure(f.figure);
+        if (!why) why = zt::CheckCategoryShape(category, f.figure);
+        if (why)
             std::cerr << path << ":" << f.line << ": " << f.nameEn << ": " << *why << "\n";
-        out.push_back({f.nameEn, f.figure});
+        out.push_back({f.nameEn + " / " + f.nameDe, f.figure});
     }
     return true;
 }
@@ -113,7 +116,7 @@ int main(int argc, char** argv) {
     if (args.size() == 2) {
         const std::string stem = std::filesystem::path(args[0]).filename().string();
         if (!stem.empty() && stem[0] >= '0' && stem[0] <= '7') group = stem[0] - '0';
-        read = ReadSource(args[0], entries);
+        read = ReadSource(args[0], group, entries);
     } else if (args.size() == 3) {
         group = std::atoi(args[1].c_str());
         read = group >= 0 && group < zt::kCategories && ReadFigureFile(args[0], group, entries);

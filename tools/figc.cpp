@@ -1,17 +1,16 @@
 // The figure compiler: turns the figure sources (one file per category, named after its
 // category number, "0-humans.txt" ...) into the figure file the game reads. It refuses
-// the whole build when any figure cannot be played as stored.
+// the whole build when any figure cannot be played as stored, breaks its category's rule
+// or looks exactly like another figure; it warns about pieces that are hard to place.
 //
 //   figc OUTPUT SOURCE...
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <vector>
 
-#include "figures/figurefile.h"
-#include "figures/figuresource.h"
+#include "figures/figurecompiler.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +19,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: figc OUTPUT SOURCE...\n";
         return 2;
     }
-    std::vector<std::uint8_t> out;
+    std::vector<zt::CategorySource> sources;
     int failures = 0;
     for (int a = 2; a < argc; ++a) {
         const fs::path src = argv[a];
@@ -30,7 +29,6 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        const int category = stem[0] - '0';
         std::ifstream in(src, std::ios::binary);
         if (!in) {
             std::cerr << src.string() << ": cannot be read\n";
@@ -39,23 +37,15 @@ int main(int argc, char** argv) {
         }
         std::stringstream text;
         text << in.rdbuf();
-        const zt::SourceFile parsed = zt::ParseFigureSource(text.str());
-        for (const zt::SourceError& e : parsed.errors) {
-            std::cerr << src.string() << ":" << e.line << ": " << e.message << "\n";
-            ++failures;
-        }
-        for (const zt::SourceFigure& f : parsed.figures) {
-            if (const auto why = zt::CheckFigure(f.figure)) {
-                std::cerr << src.string() << ":" << f.line << ": " << f.nameEn << ": " << *why
-                          << "\n";
-                ++failures;
-                continue;
-            }
-            const auto rec = zt::EncodeRecord(category, f.figure);
-            out.insert(out.end(), rec.begin(), rec.end());
-        }
-        std::cout << src.filename().string() << ": " << parsed.figures.size() << " figures\n";
+        sources.push_back({stem[0] - '0', src.string(), text.str()});
     }
+    const zt::CompiledFigures compiled = zt::CompileFigures(sources);
+    for (const std::string& w : compiled.warnings) std::cerr << w << " (warning)\n";
+    for (const std::string& e : compiled.errors) std::cerr << e << "\n";
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        std::cout << fs::path(sources[i].name).filename().string() << ": " << compiled.counts[i]
+                  << " figures\n";
+    failures += static_cast<int>(compiled.errors.size());
     if (failures > 0) {
         std::cerr << failures << " problem(s); no figure file written\n";
         return 1;
@@ -64,8 +54,8 @@ int main(int argc, char** argv) {
     const fs::path temp = target.string() + ".tmp";
     {
         std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-        o.write(reinterpret_cast<const char*>(out.data()),
-                static_cast<std::streamsize>(out.size()));
+        o.write(reinterpret_cast<const char*>(compiled.records.data()),
+                static_cast<std::streamsize>(compiled.records.size()));
         if (!o) {
             std::cerr << temp.string() << ": cannot be written\n";
             return 1;

@@ -5,9 +5,7 @@
 #include <climits>
 #include <sstream>
 
-#include "board/board.h"
 #include "board/tans.h"
-#include "figures/figurefile.h"
 
 namespace zt {
 
@@ -188,25 +186,6 @@ SourceFile ParseFigureSource(const std::string& text) {
     }
     flush();
     return out;
-}
-
-std::optional<std::string> CheckFigure(const TFigure& f) {
-    if (!RecordIsPlayable(f)) return "a piece leaves the raster";
-    Board board;
-    for (int p = 1; p <= kPieces; ++p) {
-        const TPiecePos pos = f[p];
-        if (!board.PieceFits(p, pos.x, pos.y, pos.orientation))
-            return "piece " + std::to_string(p) + " does not fit among the pieces before it";
-        board.placement(p) = pos;
-        board.StampPiece(p);
-    }
-    for (int r = 0; r < kRows; ++r)
-        if (board.pieceLayer().cell(kColumns - 1, r) != 0)
-            return "the silhouette reaches the last column";
-    for (int c = 0; c < kColumns; ++c)
-        if (board.pieceLayer().cell(c, kRows - 1) != 0)
-            return "the silhouette reaches the last row";
-    return std::nullopt;
 }
 
 }  // namespace zt

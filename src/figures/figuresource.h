@@ -1,5 +1,5 @@
-// The human-readable figure sources under data/figures and the checks every figure must
-// pass before it goes into the figure file. See data/figures/README.md for the format.
+// The human-readable figure sources under data/figures. See data/figures/README.md for the
+// format; figurechecks.h has what a figure must pass before it goes into the figure file.
 #pragma once
 
 #include <optional>
@@ -30,10 +30,5 @@ struct SourceFile {
 // Parses one category's source text. Outline pieces are matched to their orientation and
 // anchor; a figure given by outlines is centred on the raster.
 SourceFile ParseFigureSource(const std::string& text);
-
-// Why a figure cannot be played as stored, or nothing when it can: a piece leaves the
-// raster, a piece does not fit among those laid before it, or the silhouette reaches the
-// raster's last column or row (where the solution check could never accept it).
-std::optional<std::string> CheckFigure(const TFigure& f);
 
 }  // namespace zt

@@ -3,6 +3,7 @@
 
 #include "board/figuresetup.h"
 #include "board/tans.h"
+#include "figures/figurechecks.h"
 #include "figures/figuresource.h"
 
 namespace zt {
@@ -99,26 +100,6 @@ TEST(FigureSource, MistakesAreReportedWithTheirLine) {
         EXPECT_EQ(f.errors[0].line, c.line) << c.text;
         EXPECT_TRUE(f.figures.empty()) << c.text;
     }
-}
-
-TEST(FigureSource, CheckRefusesFiguresThatCannotBePlayed) {
-    TFigure overlap = kHouseFigure;
-    overlap[2] = overlap[1];
-    EXPECT_NE(CheckFigure(overlap), std::nullopt);
-
-    TFigure outside = kHouseFigure;
-    outside[4].x = 2;
-    EXPECT_NE(CheckFigure(outside), std::nullopt);
-
-    // The start placements reach neither the last column nor the last row...
-    EXPECT_EQ(CheckFigure(startPlacements), std::nullopt);
-    // ...but one cell further right the parallelogram touches column 120.
-    TFigure right = startPlacements;
-    right[7].x = 118;
-    EXPECT_EQ(CheckFigure(right), "the silhouette reaches the last column");
-    TFigure low = startPlacements;
-    low[3].y = 76;
-    EXPECT_EQ(CheckFigure(low), "the silhouette reaches the last row");
 }
 
 }  // namespace
