@@ -606,22 +606,39 @@ uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
     return h;
 }
 
-double Lattice(int x, int y, int period, uint32_t seed) {
-    x = ((x % period) + period) % period;
-    y = ((y % period) + period) % period;
-    return Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed) / 4294967296.0;
-}
+// A lattice index wrapped into 0..period-1; indices stay within a period of it, and a
+// division per lookup would cost more than all the rest of the tile.
+int Wrap(int i, int period) { return i < 0 ? i + period : i >= period ? i - period : i; }
 
 // Value noise whose lattice wraps with the tile, so the texture repeats without a seam.
-double PeriodicNoise(double x, double y, int cells, uint32_t seed) {
-    const double fx = x * cells / kTile, fy = y * cells / kTile;
-    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    const double tx = fx - ix, ty = fy - iy;
-    const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const double a = Lattice(ix, iy, cells, seed), b = Lattice(ix + 1, iy, cells, seed);
-    const double c = Lattice(ix, iy + 1, cells, seed), d = Lattice(ix + 1, iy + 1, cells, seed);
-    return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
-}
+// The lattice values are hashed once, not four times per pixel.
+class PeriodicNoise {
+public:
+    PeriodicNoise(int cells, uint32_t seed) : cells_(cells) {
+        for (int y = 0; y < cells; ++y)
+            for (int x = 0; x < cells; ++x)
+                value_.push_back(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed) /
+                                 4294967296.0);
+    }
+
+    double At(double x, double y) const {
+        const double fx = x * cells_ / kTile, fy = y * cells_ / kTile;
+        const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+        const double tx = fx - ix, ty = fy - iy;
+        const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
+        const double a = Lattice(ix, iy), b = Lattice(ix + 1, iy);
+        const double c = Lattice(ix, iy + 1), d = Lattice(ix + 1, iy + 1);
+        return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
+    }
+
+private:
+    double Lattice(int x, int y) const {
+        return value_[static_cast<std::size_t>(Wrap(y, cells_) * cells_ + Wrap(x, cells_))];
+    }
+
+    int cells_;
+    std::vector<double> value_;
+};
 
 struct Stone {
     double joint;  // 0 on the joint between two stones, growing towards a stone's middle
@@ -630,32 +647,46 @@ struct Stone {
 
 // One random point per cell, wrapping with the tile; the distances to the nearest and
 // second nearest point give the stones (F2 - F1 is small along the joints).
-Stone StoneAt(double x, double y, int cells, uint32_t seed) {
-    const double size = static_cast<double>(kTile) / cells;
-    const int cx = static_cast<int>(std::floor(x / size));
-    const int cy = static_cast<int>(std::floor(y / size));
-    double f1 = 1e9, f2 = 1e9;
-    uint32_t id = 0;
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            const int gx = cx + dx, gy = cy + dy;
-            const int wx = ((gx % cells) + cells) % cells, wy = ((gy % cells) + cells) % cells;
-            const uint32_t h = Hash(static_cast<uint32_t>(wx), static_cast<uint32_t>(wy), seed);
-            const double px = (gx + (h & 0xFFFF) / 65536.0) * size;
-            const double py = (gy + (h >> 16) / 65536.0) * size;
-            // Squared distances order the points the same way and cost no square root.
-            const double d = (x - px) * (x - px) + (y - py) * (y - py);
-            if (d < f1) {
-                f2 = f1;
-                f1 = d;
-                id = h;
-            } else if (d < f2) {
-                f2 = d;
+class StonePoints {
+public:
+    StonePoints(int cells, uint32_t seed) : cells_(cells), size_(static_cast<double>(kTile) / cells) {
+        // Hashed once per cell, not once per pixel and neighbour.
+        for (int y = 0; y < cells; ++y)
+            for (int x = 0; x < cells; ++x)
+                hash_.push_back(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed));
+    }
+
+    Stone At(double x, double y) const {
+        const int cx = static_cast<int>(std::floor(x / size_));
+        const int cy = static_cast<int>(std::floor(y / size_));
+        double f1 = 1e9, f2 = 1e9;
+        uint32_t id = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int gx = cx + dx, gy = cy + dy;
+                const int wx = Wrap(gx, cells_), wy = Wrap(gy, cells_);
+                const uint32_t h = hash_[static_cast<std::size_t>(wy * cells_ + wx)];
+                const double px = (gx + (h & 0xFFFF) / 65536.0) * size_;
+                const double py = (gy + (h >> 16) / 65536.0) * size_;
+                // Squared distances order the points the same way and cost no square root.
+                const double d = (x - px) * (x - px) + (y - py) * (y - py);
+                if (d < f1) {
+                    f2 = f1;
+                    f1 = d;
+                    id = h;
+                } else if (d < f2) {
+                    f2 = d;
+                }
             }
         }
+        return {(std::sqrt(f2) - std::sqrt(f1)) / size_, id};
     }
-    return {(std::sqrt(f2) - std::sqrt(f1)) / size, id};
-}
+
+private:
+    int cells_;
+    double size_;
+    std::vector<uint32_t> hash_;
+};
 
 struct StoneField {
     std::vector<double> height;
@@ -664,12 +695,13 @@ struct StoneField {
 
 StoneField StoneHeights() {
     StoneField f{std::vector<double>(kTile * kTile), std::vector<double>(kTile * kTile)};
+    const StonePoints stones(5, 15);
+    const PeriodicNoise fine(10, 11), finer(20, 12), finest(50, 13);
     for (int y = 0; y < kTile; ++y) {
         for (int x = 0; x < kTile; ++x) {
-            const double grain = 0.50 * PeriodicNoise(x, y, 10, 11) +
-                                 0.30 * PeriodicNoise(x, y, 20, 12) +
-                                 0.20 * PeriodicNoise(x, y, 50, 13);
-            const Stone stone = StoneAt(x, y, 5, 15);
+            const double grain = 0.50 * fine.At(x, y) + 0.30 * finer.At(x, y) +
+                                 0.20 * finest.At(x, y);
+            const Stone stone = stones.At(x, y);
             const double joint = std::min(1.0, stone.joint * 6.0);
             f.height[y * kTile + x] = 1.4 * std::sqrt(joint) + 1.2 * grain;
             f.tone[y * kTile + x] = (stone.id >> 24) / 255.0 - 0.5;
@@ -838,18 +870,20 @@ QPixmap StoneTile() {
     const std::vector<double>& h = field.height;
     auto at = [&](int x, int y) { return h[((y + kTile) % kTile) * kTile + (x + kTile) % kTile]; };
     QImage img(kTile, kTile, QImage::Format_RGB32);
+    const PeriodicNoise shade(5, 21);
     const double lx = -0.55, ly = -0.55, lz = 0.63;  // light from the upper left
     for (int y = 0; y < kTile; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kTile; ++x) {
             const double gx = (at(x + 1, y) - at(x - 1, y)) * 0.5;
             const double gy = (at(x, y + 1) - at(x, y - 1)) * 0.5;
             const double nx = -gx * 1.6, ny = -gy * 1.6, nz = 1.0;
             const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
             const double light = (nx * lx + ny * ly + nz * lz) / len;  // lz when flat
-            const double tone = PeriodicNoise(x, y, 5, 21) - 0.5 + field.tone[y * kTile + x];
+            const double tone = shade.At(x, y) - 0.5 + field.tone[y * kTile + x];
             int v = static_cast<int>(std::lround(134 + 70 * (light - lz) + 10 * tone));
             v = std::clamp(v, 0, 255);
-            img.setPixel(x, y, qRgb(v, v, std::min(255, v + 4)));
+            line[x] = qRgb(v, v, std::min(255, v + 4));
         }
     }
     return QPixmap::fromImage(img);

@@ -78,13 +78,19 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
             [this](bool leftHeld, QPoint p) { game_.boxMouseMove(leftHeld, p.x(), p.y()); });
     toolPanel_->button(ToolButton::Tip)->setEnabled(game_.tipEnabled);
 
-    // The other windows, in this order; the pattern window shows itself at once.
+    // The other windows; the pattern window shows itself at once, the rest wait until
+    // they are needed.
     auto place = [this](QWidget& d) { PlaceOverMain(d, this); };
-    endGameDlg_ = std::make_unique<TEndGameDlg>(this);
-    giveUpDlg_ = std::make_unique<TGiveUpDlg>(this);
-    tongueDlg_ = std::make_unique<TTongueDlg>(this);
-    solvedDlg_ = std::make_unique<TSolvedDlg>(this);
-    splash_ = std::make_unique<TSplash>(progDir_ + QStringLiteral("b0.bmp"), this);
+    endGameDlg_.SetMaker([this] { return std::make_unique<TEndGameDlg>(this); });
+    giveUpDlg_.SetMaker([this] { return std::make_unique<TGiveUpDlg>(this); });
+    tongueDlg_.SetMaker([this] { return std::make_unique<TTongueDlg>(this); });
+    solvedDlg_.SetMaker([this] { return std::make_unique<TSolvedDlg>(this); });
+    splash_.SetMaker(
+        [this] { return std::make_unique<TSplash>(progDir_ + QStringLiteral("b0.bmp"), this); });
+    infoDlg_.SetMaker([this, place] {
+        return std::make_unique<TInfoDialog>(this, progDir_, *tongueDlg_, place,
+                                             [this] { ApplyLanguage(); });
+    });
     const QPoint patternAt(settings_.ReadInteger(keys::kPatternLeft.name, keys::kPatternLeft.def),
                            settings_.ReadInteger(keys::kPatternTop.name, keys::kPatternTop.def));
     patForm_ = std::make_unique<TPatForm>(
@@ -100,19 +106,23 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
         patternAt, [this](QPoint pos) { WritePatternPosition(pos); });
     patForm_->setWindowIcon(windowIcon());
     patForm_->show();
-    selectDlg_ = std::make_unique<TSelectDlg>(
-        this,
-        [this] {
-            return ChooserSource{&game_.figures, &game_.states, game_.level, German()};
-        },
-        place, CancelGlyph());
-    statDlg_ = std::make_unique<TStatDlg>(
-        this,
-        [this] {
-            return StatsSource{game_.states, game_.figures.figureCount(), game_.group,
-                               game_.saveFile, German()};
-        },
-        place, OkGlyph());
+    selectDlg_.SetMaker([this, place] {
+        return std::make_unique<TSelectDlg>(
+            this,
+            [this] {
+                return ChooserSource{&game_.figures, &game_.states, game_.level, German()};
+            },
+            place, CancelGlyph());
+    });
+    statDlg_.SetMaker([this, place] {
+        return std::make_unique<TStatDlg>(
+            this,
+            [this] {
+                return StatsSource{game_.states, game_.figures.figureCount(), game_.group,
+                                   game_.saveFile, German()};
+            },
+            place, OkGlyph());
+    });
     started_ = true;
 }
 
@@ -191,15 +201,13 @@ void TMainform::ShowFigure() {
     patForm_->Refresh();
 }
 
-TInfoDialog& TMainform::infoDlg() {
-    // Made on first use: drawing the logo and laying out the box costs more start-up time
-    // than everything else on the screen, and most runs never open it.
-    if (!infoDlg_)
-        infoDlg_ = std::make_unique<TInfoDialog>(
-            this, progDir_, *tongueDlg_, [this](QWidget& d) { PlaceOverMain(d, this); },
-            [this] { ApplyLanguage(); });
-    return *infoDlg_;
-}
+TEndGameDlg& TMainform::endGameDlg() { return *endGameDlg_; }
+TTongueDlg& TMainform::tongueDlg() { return *tongueDlg_; }
+TSplash& TMainform::splash() { return *splash_; }
+TSolvedDlg& TMainform::solvedDlg() { return *solvedDlg_; }
+TSelectDlg& TMainform::selectDlg() { return *selectDlg_; }
+TStatDlg& TMainform::statDlg() { return *statDlg_; }
+TInfoDialog& TMainform::infoDlg() { return *infoDlg_; }
 
 void TMainform::info() {
     infoDlg().exec();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/inifile.h"
+#include "app/onfirstuse.h"
 #include "app/settings.h"
 #include "app/toolbartexts.h"
 #include "play/game.h"
@@ -48,12 +49,12 @@ public:
     Toolbar& toolPanel() { return *toolPanel_; }
     BoardView& box() { return *box_; }
     TPatForm& patternWindow() { return *patForm_; }
-    TEndGameDlg& endGameDlg() { return *endGameDlg_; }
-    TTongueDlg& tongueDlg() { return *tongueDlg_; }
-    TSplash& splash() { return *splash_; }
-    TSolvedDlg& solvedDlg() { return *solvedDlg_; }
-    TSelectDlg& selectDlg() { return *selectDlg_; }
-    TStatDlg& statDlg() { return *statDlg_; }
+    TEndGameDlg& endGameDlg();
+    TTongueDlg& tongueDlg();
+    TSplash& splash();
+    TSolvedDlg& solvedDlg();
+    TSelectDlg& selectDlg();
+    TStatDlg& statDlg();
     HelpSystem& help() { return *help_; }
     TInfoDialog& infoDlg();
 
@@ -128,17 +129,17 @@ private:
     std::unique_ptr<HelpSystem> help_;
     Toolbar* toolPanel_ = nullptr;
     BoardView* box_ = nullptr;
-    // The other windows, created after the main window and destroyed before it, in the
-    // reverse order: the pattern window writes its position last.
-    std::unique_ptr<TEndGameDlg> endGameDlg_;
-    std::unique_ptr<TGiveUpDlg> giveUpDlg_;
-    std::unique_ptr<TInfoDialog> infoDlg_;
-    std::unique_ptr<TSolvedDlg> solvedDlg_;
-    std::unique_ptr<TSplash> splash_;
-    std::unique_ptr<TTongueDlg> tongueDlg_;
+    // The other windows, destroyed before the main window in the reverse order: the pattern
+    // window writes its position last. All but the pattern window are made on first use.
+    OnFirstUse<TEndGameDlg> endGameDlg_;
+    OnFirstUse<TGiveUpDlg> giveUpDlg_;
+    OnFirstUse<TInfoDialog> infoDlg_;
+    OnFirstUse<TSolvedDlg> solvedDlg_;
+    OnFirstUse<TSplash> splash_;
+    OnFirstUse<TTongueDlg> tongueDlg_;
     std::unique_ptr<TPatForm> patForm_;
-    std::unique_ptr<TSelectDlg> selectDlg_;
-    std::unique_ptr<TStatDlg> statDlg_;
+    OnFirstUse<TSelectDlg> selectDlg_;
+    OnFirstUse<TStatDlg> statDlg_;
     std::unique_ptr<QFileDialog> openDlg_, saveDlg_;
 };
 
