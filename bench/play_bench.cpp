@@ -1,6 +1,8 @@
 // Play's hot paths at a large window: one drag step and one turn step of a held piece,
-// each from the call to the changed board picture, and the solution check on a full board
-// against the floor of simply reading both layers once.
+// each from the call to the changed board picture, and again until the change is on the
+// screen, against the floor of any repaint: one full copy of the board picture to the
+// screen. And the solution check on a full board against the floor of simply reading both
+// layers once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -74,6 +76,57 @@ void BM_TurnStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TurnStep)->Arg(12)->Arg(31);
+
+// A board of cell 31 (what a 3840 x 2160 window gets) shown on the screen.
+struct ShownTable : Table {
+    explicit ShownTable(int cell) : Table(cell) {
+        view.resize(view.picture().image().size());
+        view.show();
+        QApplication::processEvents();
+    }
+};
+
+void BM_DragStepToScreen(benchmark::State& state) {
+    const int cell = static_cast<int>(state.range(0));
+    ShownTable t(cell);
+    t.game.boxMouseDown(Game::Button::Left, 8 * cell, 8 * cell);
+    QApplication::processEvents();
+    int column = 40;
+    for (auto _ : state) {
+        column = column == 40 ? 41 : 40;
+        t.game.boxMouseMove(true, (column - 32) * cell + cell / 2, 40 * cell);
+        QApplication::processEvents();  // the repaint of what changed
+    }
+}
+BENCHMARK(BM_DragStepToScreen)->Arg(31);
+
+void BM_TurnStepToScreen(benchmark::State& state) {
+    const int cell = static_cast<int>(state.range(0));
+    ShownTable t(cell);
+    t.game.boxMouseDown(Game::Button::Left, 7 * cell, 42 * cell);
+    t.game.boxMouseMove(true, 60 * cell, 40 * cell);
+    t.game.boxMouseDown(Game::Button::Left, 65 * cell, 40 * cell);
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 16;
+        const double a = step * M_PI / 8;
+        t.game.boxMouseMove(true, 60 * cell + static_cast<int>(200 * std::cos(a)),
+                            40 * cell - static_cast<int>(200 * std::sin(a)));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TurnStepToScreen)->Arg(31);
+
+// The floor: the whole board picture copied to the screen once.
+void BM_FullBoardToScreen(benchmark::State& state) {
+    ShownTable t(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        t.view.update();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FullBoardToScreen)->Arg(31);
 
 BoardState SolvedBoard() {
     BoardState s;

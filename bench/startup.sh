@@ -11,8 +11,8 @@ printf '[Zorbo Tangram 2]\ntongue=0\n' > "$conf/ziroziza.ini"
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 measure() {
   for _ in $(seq "$runs"); do
-    s=$(date +%s%N); XDG_CONFIG_HOME=$conf "$probe" "$1" 2>/dev/null; e=$(date +%s%N)
-    echo $(( (e - s) / 1000 ))
+    s=$(date +%s%N); painted=$(XDG_CONFIG_HOME=$conf "$probe" "$1" 2>/dev/null)
+    echo $(( (painted - s) / 1000 ))
   done | median
 }
 game=$(measure game)

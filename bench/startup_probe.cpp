@@ -1,13 +1,16 @@
 // Start-up to the first painted main window, for timing from outside:
 //   startup_probe game   the real main window (with the figure file beside this program)
 //   startup_probe empty  an empty window with the same toolbar: the floor
-// The process ends as soon as the main window has painted once. bench/startup.sh runs both
-// repeatedly and prints the medians.
+// Right after the first paint of the main window (and its children) the probe prints the
+// wall clock (nanoseconds since the epoch) and ends; bench/startup.sh takes the time from
+// the launch to that moment, so ending the process is not counted.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "app/application.h"
@@ -21,7 +24,15 @@ public:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+            // Once the paint of the window and its children has run.
+            QTimer::singleShot(0, qApp, [] {
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL +
+                                          now.tv_nsec);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         }
         return false;
     }

@@ -22,6 +22,10 @@ QPolygon CornerPoints(const BoardState& s, int p, int cell) {
     return poly;
 }
 
+// The pixels a polygon's fill and edge can touch (the box includes its right and bottom
+// corners).
+QRect Touched(const QPolygon& corners) { return corners.boundingRect(); }
+
 }  // namespace
 
 Colour PieceFill(PlayState state) {
@@ -60,7 +64,7 @@ void BoardPicture::Resize(int cell) {
     image_.fill(ToQColor(Colour::Silver));
 }
 
-void BoardPicture::DrawPiece(const BoardState& s, int p, Colour fill, Colour pen) {
+QRect BoardPicture::DrawPiece(const BoardState& s, int p, Colour fill, Colour pen) {
     const QPolygon corners = CornerPoints(s, p, cell_);
     {
         QPainter g(&image_);
@@ -72,18 +76,23 @@ void BoardPicture::DrawPiece(const BoardState& s, int p, Colour fill, Colour pen
     // every pixel its outline had.
     const QRgb edge = ToQColor(pen).rgb();
     ForEachEdgePixel(corners, [edge](QRgb& px) { px = edge; });
+    return Touched(corners);
 }
 
-void BoardPicture::DrawPieces(const BoardState& s, Colour fill, Colour pen) {
+QRect BoardPicture::DrawPieces(const BoardState& s, Colour fill, Colour pen) {
+    QRect changed;
     for (int p = 1; p <= kPieces; ++p)
-        if (p != s.liftedPiece) DrawPiece(s, p, fill, pen);
+        if (p != s.liftedPiece) changed |= DrawPiece(s, p, fill, pen);
+    return changed;
 }
 
-void BoardPicture::DrawOutline(const BoardState& s, int p, Colour colour) {
+QRect BoardPicture::DrawOutline(const BoardState& s, int p, Colour colour) {
     // XOR straight into the pixels: drawing the same outline again restores the picture bit
     // for bit, and it is far quicker than the painter's raster operations on every drag step.
     const QRgb bits = ToQColor(colour).rgb() & 0x00FFFFFFu;
-    ForEachEdgePixel(CornerPoints(s, p, cell_), [bits](QRgb& px) { px ^= bits; });
+    const QPolygon corners = CornerPoints(s, p, cell_);
+    ForEachEdgePixel(corners, [bits](QRgb& px) { px ^= bits; });
+    return Touched(corners);
 }
 
 template <typename Op>

@@ -19,11 +19,13 @@ public:
     int cell() const { return cell_; }
     const QImage& image() const { return image_; }
 
-    void DrawPiece(const BoardState& s, int p, Colour fill, Colour pen);
+    // Each drawing call returns the part of the picture it changed (at most), so that only
+    // that part needs to reach the screen.
+    QRect DrawPiece(const BoardState& s, int p, Colour fill, Colour pen);
     // Every piece but the lifted one, in piece order.
-    void DrawPieces(const BoardState& s, Colour fill, Colour pen);
+    QRect DrawPieces(const BoardState& s, Colour fill, Colour pen);
     // Drawing the same outline twice restores the picture bit for bit.
-    void DrawOutline(const BoardState& s, int p, Colour colour);
+    QRect DrawOutline(const BoardState& s, int p, Colour colour);
     // The whole board afresh from the state.
     void Paint(const BoardState& s);
 

@@ -23,18 +23,17 @@ void BoardView::Redraw() {
 }
 
 void BoardView::DrawPiece(int p, Colour fill, Colour pen) {
-    picture_.DrawPiece(state_, p, fill, pen);
-    update();
+    update(picture_.DrawPiece(state_, p, fill, pen));
 }
 
 void BoardView::DrawPieces(Colour fill, Colour pen) {
-    picture_.DrawPieces(state_, fill, pen);
-    update();
+    update(picture_.DrawPieces(state_, fill, pen));
 }
 
 void BoardView::DrawOutline(int p, Colour colour) {
-    picture_.DrawOutline(state_, p, colour);
-    update();
+    // Only the outline's box goes to the screen: a full repaint of a large board costs
+    // far more than the drawing itself.
+    update(picture_.DrawOutline(state_, p, colour));
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {

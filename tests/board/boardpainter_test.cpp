@@ -61,6 +61,34 @@ TEST_F(BoardPictureTest, PiecesTakeTheColourOfThePlayState) {
     }
 }
 
+TEST_F(BoardPictureTest, EveryDrawingSaysWhichPartOfThePictureItChanged) {
+    // Only that part is sent to the screen, so a pixel changed outside it would stay stale.
+    auto changedOutside = [](const QImage& a, const QImage& b, const QRect& said) {
+        int outside = 0, changed = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    ++changed;
+                    if (!said.contains(x, y)) ++outside;
+                }
+        EXPECT_GT(changed, 0);
+        return outside;
+    };
+    for (int p = 1; p <= kPieces; ++p) {
+        // Every piece moved to the middle in a turn of its own, so all edge slopes occur.
+        state_.board.placement(p) = {60, 40, static_cast<std::uint8_t>(2 * p + 1)};
+        QImage before = picture_.image().copy();
+        const QRect outline = picture_.DrawOutline(state_, p, Colour::Outline);
+        EXPECT_EQ(changedOutside(before, picture_.image(), outline), 0) << p;
+        before = picture_.image().copy();
+        const QRect piece = picture_.DrawPiece(state_, p, Colour::Red, Colour::Edge);
+        EXPECT_EQ(changedOutside(before, picture_.image(), piece), 0) << p;
+    }
+    const QImage before = picture_.image().copy();
+    const QRect all = picture_.DrawPieces(state_, Colour::Lime, Colour::Edge);
+    EXPECT_EQ(changedOutside(before, picture_.image(), all), 0);
+}
+
 TEST(BoardPicture, ACellSizeOfZeroCollapsesEverythingOntoOnePixel) {
     BoardState s;
     SetUpFigure(s, startPlacements, TFigureState{});
