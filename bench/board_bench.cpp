@@ -1,8 +1,16 @@
-// The board's hot paths: the fit test under the pointer, stamping a piece in and out, and
-// setting a whole figure up.
+// The board's hot paths: the fit test under the pointer, stamping a piece in and out,
+// setting a whole figure up, the solution check and a category switch, each beside its
+// floor: reading both layers once, reading the figure file once.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <vector>
+
 #include "board/figuresetup.h"
+#include "figures/figurefile.h"
+#include "play/solutioncheck.h"
 #include "support/house.h"
 
 namespace zt {
@@ -54,6 +62,59 @@ void BM_SetUpFigure(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetUpFigure)->Arg(0)->Arg(7);
+
+BoardState SolvedBoard() {
+    BoardState s;
+    SetUpFigure(s, kHouse, TFigureState{});
+    s.board.pieceLayer() = s.board.targetLayer();
+    return s;
+}
+
+void BM_CheckSolvedFullBoard(benchmark::State& state) {
+    const BoardState s = SolvedBoard();
+    for (auto _ : state) benchmark::DoNotOptimize(PiecesMatchTarget(s));
+}
+BENCHMARK(BM_CheckSolvedFullBoard);
+
+// The floor: every byte of both layers read once.
+void BM_ScanBothLayers(benchmark::State& state) {
+    const BoardState s = SolvedBoard();
+    for (auto _ : state) {
+        const auto& a = s.board.pieceLayer().cells();
+        const auto& b = s.board.targetLayer().cells();
+        benchmark::DoNotOptimize(std::accumulate(a.begin(), a.end(), 0u) +
+                                 std::accumulate(b.begin(), b.end(), 0u));
+    }
+}
+BENCHMARK(BM_ScanBothLayers);
+
+// A category switch as far as the figures go: the whole figure file read for the category
+// (the last, so every record is looked at), and its first figure set up.
+const std::filesystem::path kFigureFile = std::filesystem::path(ZT_PROG_DIR) / "pelm.dat";
+
+void BM_CategorySwitch(benchmark::State& state) {
+    auto table = std::make_unique<FigureTable>();
+    BoardState s;
+    for (auto _ : state) {
+        if (!LoadFigureFile(kFigureFile, kCategories - 1, *table)) state.SkipWithError("no file");
+        SetUpFigure(s, table->figure(1), TFigureState{});
+        benchmark::DoNotOptimize(s.board.pieceLayer().cells().data());
+    }
+    state.counters["figures"] = table->figureCount();
+}
+BENCHMARK(BM_CategorySwitch);
+
+// The floor: the figure file read once into memory.
+void BM_ReadFigureFileOnce(benchmark::State& state) {
+    std::vector<char> bytes(std::filesystem::file_size(kFigureFile));
+    for (auto _ : state) {
+        std::ifstream in(kFigureFile, std::ios::binary);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ReadFigureFileOnce);
 
 }  // namespace
 }  // namespace zt

@@ -1,18 +1,15 @@
 // Play's hot paths at a large window: one drag step and one turn step of a held piece,
 // each from the call to the changed board picture, and again until the change is on the
 // screen, against the floor of any repaint: one full copy of the board picture to the
-// screen. And the solution check on a full board against the floor of simply reading both
-// layers once.
+// screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 
 #include "board/boardview.h"
 #include "play/game.h"
-#include "play/solutioncheck.h"
 #include "support/house.h"
 
 namespace zt {
@@ -127,31 +124,6 @@ void BM_FullBoardToScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullBoardToScreen)->Arg(31);
-
-BoardState SolvedBoard() {
-    BoardState s;
-    SetUpFigure(s, kHouse, TFigureState{});
-    s.board.pieceLayer() = s.board.targetLayer();
-    return s;
-}
-
-void BM_CheckSolvedFullBoard(benchmark::State& state) {
-    const BoardState s = SolvedBoard();
-    for (auto _ : state) benchmark::DoNotOptimize(PiecesMatchTarget(s));
-}
-BENCHMARK(BM_CheckSolvedFullBoard);
-
-// The floor: every byte of both layers read once.
-void BM_ScanBothLayers(benchmark::State& state) {
-    const BoardState s = SolvedBoard();
-    for (auto _ : state) {
-        const auto& a = s.board.pieceLayer().cells();
-        const auto& b = s.board.targetLayer().cells();
-        benchmark::DoNotOptimize(std::accumulate(a.begin(), a.end(), 0u) +
-                                 std::accumulate(b.begin(), b.end(), 0u));
-    }
-}
-BENCHMARK(BM_ScanBothLayers);
 
 }  // namespace
 }  // namespace zt
