@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <numeric>
+#include <sstream>
 
 #include "board/board.h"
 #include "board/tans.h"
@@ -59,6 +60,31 @@ private:
     Board board_;
     std::array<bool, kAllPieces + 1> done_{};
 };
+
+struct CellBox {
+    int minC = kColumns, minR = kRows, maxC = -1, maxR = -1;
+    int width() const { return maxC - minC + 1; }
+    int height() const { return maxR - minR + 1; }
+};
+
+Board Laid(const TFigure& f) {
+    Board board;
+    for (int p = 1; p <= kPieces; ++p) {
+        board.placement(p) = f[p];
+        board.StampPiece(p);
+    }
+    return board;
+}
+
+CellBox SilhouetteBox(const Board& board) {
+    CellBox b;
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            if (board.pieceLayer().cell(c, r) != 0)
+                b.minC = std::min(b.minC, c), b.maxC = std::max(b.maxC, c),
+                b.minR = std::min(b.minR, r), b.maxR = std::max(b.maxR, r);
+    return b;
+}
 
 std::vector<Polygon> Outlines(const TFigure& f) {
     std::vector<Polygon> out;
@@ -162,11 +188,7 @@ std::optional<std::string> CheckFigure(const TFigure& f) {
                    std::to_string(f[p].orientation) +
                    ", which only a flip could reach, and only the parallelogram flips";
     if (auto why = OrderCheck(f).Run()) return why;
-    Board board;
-    for (int p = 1; p <= kPieces; ++p) {
-        board.placement(p) = f[p];
-        board.StampPiece(p);
-    }
+    const Board board = Laid(f);
     for (int r = 0; r < kRows; ++r)
         if (board.pieceLayer().cell(kColumns - 1, r) != 0)
             return "the silhouette reaches the last column";
@@ -199,25 +221,35 @@ std::vector<int> UnpinnedPieces(const TFigure& f) {
 }
 
 SilhouetteKey SilhouetteOf(const TFigure& f) {
-    Board board;
-    for (int p = 1; p <= kPieces; ++p) {
-        board.placement(p) = f[p];
-        board.StampPiece(p);
-    }
-    int minC = kColumns, minR = kRows, maxC = -1, maxR = -1;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            if (board.pieceLayer().cell(c, r) != 0)
-                minC = std::min(minC, c), maxC = std::max(maxC, c), minR = std::min(minR, r),
-                maxR = std::max(maxR, r);
+    const Board board = Laid(f);
+    const CellBox b = SilhouetteBox(board);
     SilhouetteKey key;
-    if (maxC < 0) return key;
-    key.width = maxC - minC + 1;
-    key.height = maxR - minR + 1;
-    for (int r = minR; r <= maxR; ++r)
-        for (int c = minC; c <= maxC; ++c)
+    if (b.maxC < 0) return key;
+    key.width = b.width();
+    key.height = b.height();
+    for (int r = b.minR; r <= b.maxR; ++r)
+        for (int c = b.minC; c <= b.maxC; ++c)
             key.cells.push_back(board.pieceLayer().cell(c, r) != 0 ? 1 : 0);
     return key;
+}
+
+std::optional<std::string> CheckCentred(const TFigure& f) {
+    const CellBox b = SilhouetteBox(Laid(f));
+    // Twice the offset of the box's middle from the raster's middle (column 60, row 40).
+    const int dx = b.minC + b.maxC - (kColumns - 1), dy = b.minR + b.maxR - (kRows - 1);
+    if (std::abs(dx) <= 2 && std::abs(dy) <= 2) return std::nullopt;
+    std::ostringstream why;
+    why << "the silhouette is not centred on the board (its middle is " << dx / 2.0 << ", "
+        << dy / 2.0 << " cells off)";
+    return why.str();
+}
+
+std::optional<std::string> CheckFitsTheFreeMiddle(const TFigure& f) {
+    const CellBox b = SilhouetteBox(Laid(f));
+    const int w = b.width(), h = b.height();
+    if ((w <= 76 && h <= 76) || (w <= 92 && h <= 60)) return std::nullopt;
+    return "the silhouette (" + std::to_string(w) + " x " + std::to_string(h) +
+           " cells) is larger than the middle the start places leave free";
 }
 
 }  // namespace zt

@@ -26,6 +26,14 @@ std::optional<std::string> CheckCategoryShape(int category, const TFigure& f);
 inline constexpr int kConvexCategory = 6;
 inline constexpr int kTwinCategory = 5;
 
+// Whether the silhouette sits in the middle of the raster (to a cell), where the chooser and
+// the pattern window, which draw the raster as stored, show it centred.
+std::optional<std::string> CheckCentred(const TFigure& f);
+
+// Whether the silhouette fits the middle the pieces' start places leave free (about 76 x 76
+// cells, or 92 wide when at most 60 tall); a larger figure makes the player clear the way.
+std::optional<std::string> CheckFitsTheFreeMiddle(const TFigure& f);
+
 // Pieces (1..7) whose place is pinned neither by a corner shared with another piece nor by
 // an edge running along another piece's edge.
 std::vector<int> UnpinnedPieces(const TFigure& f);

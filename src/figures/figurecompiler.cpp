@@ -20,6 +20,7 @@ CompiledFigures CompileFigures(const std::vector<CategorySource>& sources) {
             const std::string where = src.name + ":" + std::to_string(f.line) + ": " + f.nameEn;
             auto why = CheckFigure(f.figure);
             if (!why) why = CheckCategoryShape(src.category, f.figure);
+            if (!why) why = CheckCentred(f.figure);
             if (why) {
                 out.errors.push_back(where + ": " + *why);
                 continue;
@@ -29,6 +30,8 @@ CompiledFigures CompileFigures(const std::vector<CategorySource>& sources) {
                 out.errors.push_back(where + ": the same silhouette as " + seen->second);
                 continue;
             }
+            if (const auto big = CheckFitsTheFreeMiddle(f.figure))
+                out.warnings.push_back(where + ": " + *big);
             for (const int p : UnpinnedPieces(f.figure))
                 out.warnings.push_back(where + ": piece " + std::to_string(p) +
                                        " shares neither a corner nor an edge with another piece");

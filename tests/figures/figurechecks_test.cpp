@@ -114,6 +114,17 @@ TEST(FigureChecks, WarnsAboutPiecesNotPinnedByACornerOrAnEdge) {
     EXPECT_EQ(UnpinnedPieces(startPlacements), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
+TEST(FigureChecks, FiguresSitCentredInTheFreeMiddle) {
+    EXPECT_EQ(CheckCentred(kHouse), std::nullopt);
+    TFigure off = TwoSquares();
+    EXPECT_EQ(CheckCentred(off), std::nullopt);
+    for (int p = 1; p <= kPieces; ++p) off[p].x = static_cast<std::uint8_t>(off[p].x + 5);
+    EXPECT_EQ(CheckCentred(off),
+              "the silhouette is not centred on the board (its middle is 4.5, -0.5 cells off)");
+    EXPECT_EQ(CheckFitsTheFreeMiddle(TwoSquares()), std::nullopt);
+    EXPECT_NE(CheckFitsTheFreeMiddle(startPlacements), std::nullopt);
+}
+
 TEST(FigureChecks, SilhouettesCompareUpToAShift) {
     TFigure shifted = kHouse;
     for (int p = 1; p <= kPieces; ++p) shifted[p].x = static_cast<std::uint8_t>(shifted[p].x + 3);
@@ -128,22 +139,25 @@ TEST(FigureChecks, SilhouettesCompareUpToAShift) {
 TEST(FigureCompiler, RefusesASilhouetteSeenBeforeAndWarnsAboutLoosePieces) {
     const std::string house = "figure Haus | house\n1 47 37 0\n2 67 53 12\n3 57 30 6\n"
                               "4 56 54 4\n5 66 34 4\n6 65 45 0\n7 55 40 4\n";
-    // The same house three cells to the right, in another category.
-    const std::string moved = "figure Noch ein Haus | another house\n1 50 37 0\n2 70 53 12\n"
-                              "3 60 30 6\n4 59 54 4\n5 69 34 4\n6 68 45 0\n7 58 40 4\n";
+    // The same house a cell to the right, in another category.
+    const std::string moved = "figure Noch ein Haus | another house\n1 48 37 0\n2 68 53 12\n"
+                              "3 58 30 6\n4 57 54 4\n5 67 34 4\n6 66 45 0\n7 56 40 4\n";
     const CompiledFigures twice = CompileFigures({{3, "a.txt", house}, {4, "b.txt", moved}});
     ASSERT_EQ(twice.errors.size(), 1u);
     EXPECT_EQ(twice.errors[0], "b.txt:1: another house: the same silhouette as a.txt:1: house");
     EXPECT_EQ(twice.counts, (std::vector<int>{1, 0}));
     EXPECT_EQ(twice.records.size(), static_cast<std::size_t>(kRecordSize));
 
-    // The start placements: playable, every piece on its own.
+    // The start placements: playable, every piece on its own, all over the board.
     const std::string loose = "figure Lose | loose\n1 117 71 6\n2 111 77 10\n3 7 74 4\n"
                               "4 8 8 8\n5 113 8 12\n6 7 42 0\n7 116 43 14\n";
     const CompiledFigures warned = CompileFigures({{4, "c.txt", loose}});
     EXPECT_TRUE(warned.errors.empty());
-    ASSERT_EQ(warned.warnings.size(), 7u);
+    ASSERT_EQ(warned.warnings.size(), 8u);
     EXPECT_EQ(warned.warnings[0],
+              "c.txt:1: loose: the silhouette (117 x 77 cells) is larger than the middle the "
+              "start places leave free");
+    EXPECT_EQ(warned.warnings[1],
               "c.txt:1: loose: piece 1 shares neither a corner nor an edge with another piece");
 
     // A category rule counts as an error like any other.
