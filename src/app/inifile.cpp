@@ -197,6 +197,9 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
 
 void IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
     CheckNames(section, key, value);
+    // The reader drops blanks at the ends of a value; written, they would pile up in front of
+    // and behind the old ones at every write of the same value.
+    value = Trim(value);
 
     // A settings file kept as a link (dotfile managers do that) stays a link.
     fs::path target = path_;

@@ -51,7 +51,8 @@ public:
     // an empty string when the key is there with nothing after "=".
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
 
-    // Replaces the value of the key's first occurrence in place; a new key goes right after
+    // Replaces the value of the key's first occurrence in place (blanks at the ends of `value`
+    // are not written: a read would drop them anyway); a new key goes right after
     // the last key line of its section, a new section at the end of the file. New lines use
     // CRLF when the file's first line ends so, LF otherwise. The new content is written to a
     // temporary file beside the old one and renamed over it, so an interrupted write leaves

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "board/figuresetup.h"
 #include "board/tans.h"
 
 namespace zt {
@@ -27,6 +28,15 @@ bool RecordIsPlayable(const TFigure& f) {
         const TPiecePos pos = f[p];
         if (pos.orientation >= kOrientations) return false;
         if (!empty.PieceInside(p, pos.x, pos.y, pos.orientation)) return false;
+    }
+    // Pieces stacked on one another can push a cell of the target layer, or of the piece
+    // layer once hints lay them over the start placements, beyond 255. A set-up with every
+    // hint passes through the layers of all smaller hint counts too, so one trial shows it.
+    thread_local BoardState trial;
+    try {
+        SetUpFigure(trial, f, TFigureState{TFigureState::kHintMask});
+    } catch (const InvariantError&) {
+        return false;
     }
     return true;
 }

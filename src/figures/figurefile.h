@@ -30,9 +30,9 @@ private:
     int count_ = 0;
 };
 
-// A record can be laid on the board: every orientation 0..31 and every piece's units
-// inside the raster. Records that fail are never turned into figures, so no data file
-// can stop the set-up.
+// A record can be laid on the board: every orientation 0..31, every piece's units inside
+// the raster, and no cell of either layer beyond 255 at any hint count. Records that fail
+// are never turned into figures, so no data file can stop the set-up.
 bool RecordIsPlayable(const TFigure& f);
 
 struct ParseResult {

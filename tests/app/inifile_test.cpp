@@ -204,6 +204,18 @@ TEST(IniWrite, KeepsEverythingElseOverManyWrites) {
     EXPECT_EQ(Get(path), head + "[Zorbo Tangram 2]\r\n   left   =  2\r\nsave=\r\n" + tail);
 }
 
+TEST(IniWrite, BlanksAroundAValueNeverPileUp) {
+    TempDir dir;
+    const fs::path path = dir.path() / "z.ini";
+    Put(path, "[S]\nk =  old \nz=9\n");
+    IniFile ini(path);
+    for (int round = 0; round < 3; ++round) ini.Write("S", "k", " \tnew value \t");
+    ini.Write("S", "n", "  fresh  ");
+    ini.Write("S", "n", "  fresh  ");
+    EXPECT_EQ(Get(path), "[S]\nk =  new value \nz=9\nn=fresh\n");
+    EXPECT_EQ(ini.Read("S", "k"), "new value");
+}
+
 TEST(IniWrite, KeepsPermissionsAndFollowsLink) {
     TempDir dir;
     const fs::path real = dir.path() / "real.ini";

@@ -26,7 +26,7 @@ struct PlacedUnit {
     int turn;
     Offset at;
 
-    friend auto operator<=>(const PlacedUnit&, const PlacedUnit&) = default;
+    friend bool operator==(const PlacedUnit&, const PlacedUnit&) = default;
 };
 
 std::vector<Offset> Corners(int kind, int o) {

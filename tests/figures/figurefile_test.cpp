@@ -72,6 +72,28 @@ TEST(FigureFile, RecordsThatCannotBeLaidOutNeverBecomeFigures) {
     EXPECT_EQ(t.figure(2), Figure(4));
 }
 
+TEST(FigureFile, RecordsWhoseStackedPiecesOverflowACellNeverBecomeFigures) {
+    // Four pieces on one spot: a target cell would pass 255 at every set-up.
+    TFigure stacked = startPlacements;
+    for (int p = 3; p <= 6; ++p) stacked[p] = {25, 25, 25};
+    // Three pieces on the start placement of the fourth: only the third hint overflows.
+    TFigure onStart = startPlacements;
+    for (int p = 1; p <= 3; ++p) onStart[p] = startPlacements[4];
+    onStart[4] = {60, 40, 8};
+    BoardState s;
+    EXPECT_NO_THROW(SetUpFigure(s, onStart, TFigureState{2}));
+    EXPECT_THROW(SetUpFigure(s, onStart, TFigureState{3}), InvariantError);
+
+    std::vector<std::uint8_t> bytes;
+    Append(bytes, 4, stacked);
+    Append(bytes, 4, Figure(1));
+    Append(bytes, 4, onStart);
+    FigureTable t;
+    EXPECT_EQ(ParseFigures(bytes, 4, t).skipped, 2);
+    ASSERT_EQ(t.figureCount(), 1);
+    EXPECT_EQ(t.figure(1), Figure(1));
+}
+
 TEST(FigureFile, AtMostAThousandFiguresAreTaken) {
     std::vector<std::uint8_t> bytes;
     for (int n = 1; n <= 1005; ++n) Append(bytes, 0, Figure(n));
