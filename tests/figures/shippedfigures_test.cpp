@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "figures/figurechecks.h"
 #include "figures/figurecompiler.h"
 #include "figures/figurefile.h"
 
@@ -48,6 +49,17 @@ TEST(ShippedFigures, EverySourcePassesTheCompilerAndMadeTheFigureFile) {
         EXPECT_EQ(ParseFigures(built, group, t).skipped, 0) << group;
         EXPECT_EQ(t.figureCount(), compiled.counts[static_cast<std::size_t>(group)]) << group;
     }
+}
+
+TEST(ShippedFigures, EveryCategoryHasItsFullCollection) {
+    // humans, animals, tools, buildings, shapes, twins, convex, letters and digits
+    const int atLeast[kCategories] = {40, 40, 30, 30, 40, 20, 13, 36};
+    const CompiledFigures compiled = CompileFigures(ShippedSources());
+    ASSERT_EQ(compiled.counts.size(), static_cast<std::size_t>(kCategories));
+    for (int c = 0; c < kCategories; ++c)
+        EXPECT_GE(compiled.counts[static_cast<std::size_t>(c)], atLeast[c]) << "category " << c;
+    // There are exactly thirteen convex figures, and all of them are there.
+    EXPECT_EQ(compiled.counts[kConvexCategory], 13);
 }
 
 }  // namespace
