@@ -44,33 +44,44 @@ struct Table {
     }
 };
 
+// A drag step moves the held large triangle by one cell.
+void LiftLargeTriangle(Table& t, int cell) {
+    t.game.boxMouseDown(Game::Button::Left, 8 * cell, 8 * cell);
+}
+void DragStep(Table& t, int cell, int& column) {
+    column = column == 40 ? 41 : 40;
+    t.game.boxMouseMove(true, (column - 32) * cell + cell / 2, 40 * cell);
+}
+
+// A turn step turns the square, carried to the middle and gripped in its turn zone on an
+// edge, by one more 22.5 degrees.
+void GripSquareToTurn(Table& t, int cell) {
+    t.game.boxMouseDown(Game::Button::Left, 7 * cell, 42 * cell);
+    t.game.boxMouseMove(true, 60 * cell, 40 * cell);
+    t.game.boxMouseDown(Game::Button::Left, 65 * cell, 40 * cell);
+}
+void TurnStep(Table& t, int cell, int& step) {
+    step = (step + 1) % 16;
+    const double a = step * M_PI / 8;
+    t.game.boxMouseMove(true, 60 * cell + static_cast<int>(200 * std::cos(a)),
+                        40 * cell - static_cast<int>(200 * std::sin(a)));
+}
+
 void BM_DragStep(benchmark::State& state) {
     const int cell = static_cast<int>(state.range(0));
     Table t(cell);
-    t.game.boxMouseDown(Game::Button::Left, 8 * cell, 8 * cell);  // the large triangle
+    LiftLargeTriangle(t, cell);
     int column = 40;
-    for (auto _ : state) {
-        column = column == 40 ? 41 : 40;  // every step moves one cell
-        t.game.boxMouseMove(true, (column - 32) * cell + cell / 2, 40 * cell);
-    }
-    state.counters["cell"] = cell;
+    for (auto _ : state) DragStep(t, cell, column);
 }
 BENCHMARK(BM_DragStep)->Arg(12)->Arg(31);
 
 void BM_TurnStep(benchmark::State& state) {
     const int cell = static_cast<int>(state.range(0));
     Table t(cell);
-    // The square carried to the middle, then gripped in its turn zone on an edge.
-    t.game.boxMouseDown(Game::Button::Left, 7 * cell, 42 * cell);
-    t.game.boxMouseMove(true, 60 * cell, 40 * cell);
-    t.game.boxMouseDown(Game::Button::Left, 65 * cell, 40 * cell);
+    GripSquareToTurn(t, cell);
     int step = 0;
-    for (auto _ : state) {
-        step = (step + 1) % 16;  // every step turns the piece one more 22.5 degrees
-        const double a = step * M_PI / 8;
-        t.game.boxMouseMove(true, 60 * cell + static_cast<int>(200 * std::cos(a)),
-                            40 * cell - static_cast<int>(200 * std::sin(a)));
-    }
+    for (auto _ : state) TurnStep(t, cell, step);
 }
 BENCHMARK(BM_TurnStep)->Arg(12)->Arg(31);
 
@@ -86,12 +97,11 @@ struct ShownTable : Table {
 void BM_DragStepToScreen(benchmark::State& state) {
     const int cell = static_cast<int>(state.range(0));
     ShownTable t(cell);
-    t.game.boxMouseDown(Game::Button::Left, 8 * cell, 8 * cell);
+    LiftLargeTriangle(t, cell);
     QApplication::processEvents();
     int column = 40;
     for (auto _ : state) {
-        column = column == 40 ? 41 : 40;
-        t.game.boxMouseMove(true, (column - 32) * cell + cell / 2, 40 * cell);
+        DragStep(t, cell, column);
         QApplication::processEvents();  // the repaint of what changed
     }
 }
@@ -100,16 +110,11 @@ BENCHMARK(BM_DragStepToScreen)->Arg(31);
 void BM_TurnStepToScreen(benchmark::State& state) {
     const int cell = static_cast<int>(state.range(0));
     ShownTable t(cell);
-    t.game.boxMouseDown(Game::Button::Left, 7 * cell, 42 * cell);
-    t.game.boxMouseMove(true, 60 * cell, 40 * cell);
-    t.game.boxMouseDown(Game::Button::Left, 65 * cell, 40 * cell);
+    GripSquareToTurn(t, cell);
     QApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
-        step = (step + 1) % 16;
-        const double a = step * M_PI / 8;
-        t.game.boxMouseMove(true, 60 * cell + static_cast<int>(200 * std::cos(a)),
-                            40 * cell - static_cast<int>(200 * std::sin(a)));
+        TurnStep(t, cell, step);
         QApplication::processEvents();
     }
 }
