@@ -608,7 +608,9 @@ uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
 
 // A lattice index wrapped into 0..period-1; indices stay within a period of it, and a
 // division per lookup would cost more than all the rest of the tile.
-int Wrap(int i, int period) { return i < 0 ? i + period : i >= period ? i - period : i; }
+int Wrap(int i, int period) {
+    return i < 0 ? i + period : i >= period ? i - period : i;
+}
 
 // Value noise whose lattice wraps with the tile, so the texture repeats without a seam.
 // The lattice values are hashed once, not four times per pixel.
@@ -649,7 +651,8 @@ struct Stone {
 // second nearest point give the stones (F2 - F1 is small along the joints).
 class StonePoints {
 public:
-    StonePoints(int cells, uint32_t seed) : cells_(cells), size_(static_cast<double>(kTile) / cells) {
+    StonePoints(int cells, uint32_t seed)
+        : cells_(cells), size_(static_cast<double>(kTile) / cells) {
         // Hashed once per cell, not once per pixel and neighbour.
         for (int y = 0; y < cells; ++y)
             for (int x = 0; x < cells; ++x)
@@ -699,8 +702,8 @@ StoneField StoneHeights() {
     const PeriodicNoise fine(10, 11), finer(20, 12), finest(50, 13);
     for (int y = 0; y < kTile; ++y) {
         for (int x = 0; x < kTile; ++x) {
-            const double grain = 0.50 * fine.At(x, y) + 0.30 * finer.At(x, y) +
-                                 0.20 * finest.At(x, y);
+            const double grain =
+                0.50 * fine.At(x, y) + 0.30 * finer.At(x, y) + 0.20 * finest.At(x, y);
             const Stone stone = stones.At(x, y);
             const double joint = std::min(1.0, stone.joint * 6.0);
             f.height[y * kTile + x] = 1.4 * std::sqrt(joint) + 1.2 * grain;

@@ -24,7 +24,9 @@ QPolygon CornerPoints(const BoardState& s, int p, int cell) {
 
 // The pixels a polygon's fill and edge can touch (the box includes its right and bottom
 // corners).
-QRect Touched(const QPolygon& corners) { return corners.boundingRect(); }
+QRect Touched(const QPolygon& corners) {
+    return corners.boundingRect();
+}
 
 }  // namespace
 
@@ -106,7 +108,8 @@ void BoardPicture::ForEachEdgePixel(const QPolygon& corners, Op op) {
         const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
         int x = from.x(), y = from.y(), err = dx + dy;
         while (x != to.x() || y != to.y()) {
-            if (x >= 0 && y >= 0 && x < w && y < h) op(reinterpret_cast<QRgb*>(image_.scanLine(y))[x]);
+            if (x >= 0 && y >= 0 && x < w && y < h)
+                op(reinterpret_cast<QRgb*>(image_.scanLine(y))[x]);
             const int e2 = 2 * err;
             if (e2 >= dy) err += dy, x += sx;
             if (e2 <= dx) err += dx, y += sy;

@@ -181,7 +181,8 @@ std::optional<std::string> CheckTwins(const TFigure& f) {
 }  // namespace
 
 std::optional<std::string> CheckFigure(const TFigure& f) {
-    if (!RecordIsPlayable(f)) return "a piece leaves the raster";
+    if (!RecordIsPlayable(f))
+        return "a piece leaves the raster, or pieces are stacked on each other";
     for (int p = 1; p < kPieces; ++p)
         if (f[p].orientation >= kOrientations / 2)
             return "piece " + std::to_string(p) + " is stored in orientation " +
@@ -211,8 +212,8 @@ std::vector<int> UnpinnedPieces(const TFigure& f) {
         bool pinned = false;
         for (int j = 0; j < kPieces && !pinned; ++j) {
             if (i == j) continue;
-            const Contact c = ContactOf(pieces[static_cast<std::size_t>(i)],
-                                        pieces[static_cast<std::size_t>(j)]);
+            const Contact c =
+                ContactOf(pieces[static_cast<std::size_t>(i)], pieces[static_cast<std::size_t>(j)]);
             pinned = c.sharedCorner || c.sharedEdge;
         }
         if (!pinned) out.push_back(i + 1);

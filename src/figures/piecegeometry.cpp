@@ -54,8 +54,8 @@ Polygon PieceOutline(int p, const TPiecePos& pos) {
     Polygon out;
     for (int i = 0; i < cornerCount[k]; ++i) {
         const auto ii = static_cast<std::size_t>(i);
-        out.push_back({pos.x + cornerX[k][ii][pos.orientation],
-                       pos.y + cornerY[k][ii][pos.orientation]});
+        out.push_back(
+            {pos.x + cornerX[k][ii][pos.orientation], pos.y + cornerY[k][ii][pos.orientation]});
     }
     return out;
 }
@@ -104,8 +104,7 @@ double ConvexOverlapArea(const Polygon& a, const Polygon& b) {
 Contact ContactOf(const Polygon& a, const Polygon& b) {
     Contact c;
     auto note = [&](const GridPoint& p) {
-        if (std::find(c.points.begin(), c.points.end(), p) == c.points.end())
-            c.points.push_back(p);
+        if (std::find(c.points.begin(), c.points.end(), p) == c.points.end()) c.points.push_back(p);
     };
     auto cornersOnEdges = [&](const Polygon& corners, const Polygon& edges) {
         for (const GridPoint& p : corners)
@@ -127,8 +126,10 @@ Contact ContactOf(const Polygon& a, const Polygon& b) {
             GridPoint first{};
             for (const GridPoint& p : {a0, a1, b0, b1})
                 if (OnSegment(p, a0, a1) && OnSegment(p, b0, b1)) {
-                    if (on == 0) first = p, on = 1;
-                    else if (!(p == first)) on = 2;
+                    if (on == 0)
+                        first = p, on = 1;
+                    else if (!(p == first))
+                        on = 2;
                 }
             c.sharedEdge = on == 2;
         }

@@ -17,13 +17,14 @@ const TFigure kHouse{
 // Two 20 x 20 squares meeting at one corner: the large triangles on the right, the rest
 // on the left. `large` replaces the outlines of pieces 4 and 5.
 TFigure TwoSquares(const std::string& large = "4 : 0,0 20,0 0,20\n5 : 20,20 20,0 0,20\n") {
-    const SourceFile f = ParseFigureSource("figure Zwei | two\n"
-                                           "1 : 0,-10 -10,-10 0,-20\n"
-                                           "2 : -20,0 -10,0 -20,-10\n"
-                                           "3 : -20,-20 0,-20 -10,-10\n" +
-                                           large +
-                                           "6 : 0,0 -10,0 -10,-10 0,-10\n"
-                                           "7 : -20,-20 -20,-10 -10,0 -10,-10\n");
+    const SourceFile f = ParseFigureSource(
+        "figure Zwei | two\n"
+        "1 : 0,-10 -10,-10 0,-20\n"
+        "2 : -20,0 -10,0 -20,-10\n"
+        "3 : -20,-20 0,-20 -10,-10\n" +
+        large +
+        "6 : 0,0 -10,0 -10,-10 0,-10\n"
+        "7 : -20,-20 -20,-10 -10,0 -10,-10\n");
     EXPECT_TRUE(f.errors.empty());
     return f.figures.empty() ? TFigure{} : f.figures[0].figure;
 }
@@ -35,7 +36,8 @@ TEST(FigureChecks, RefusesFiguresThatCannotBePlayed) {
 
     TFigure outside = kHouse;
     outside[4].x = 2;
-    EXPECT_EQ(CheckFigure(outside), "a piece leaves the raster");
+    EXPECT_EQ(CheckFigure(outside),
+              "a piece leaves the raster, or pieces are stacked on each other");
 
     // The start placements reach neither the last column nor the last row...
     EXPECT_EQ(CheckFigure(startPlacements), std::nullopt);
@@ -71,8 +73,13 @@ TEST(FigureChecks, OnlyTheParallelogramMayBeStoredFlipped) {
 
 TEST(FigureChecks, ConvexCategoryTakesOnlyConvexFigures) {
     // The classic square, all seven pieces in one family.
-    const TFigure square{{{{72, 33, 6}, {60, 45, 10}, {69, 49, 0}, {60, 31, 2}, {51, 40, 14},
-                           {67, 40, 2}, {56, 50, 22}}}};
+    const TFigure square{{{{72, 33, 6},
+                           {60, 45, 10},
+                           {69, 49, 0},
+                           {60, 31, 2},
+                           {51, 40, 14},
+                           {67, 40, 2},
+                           {56, 50, 22}}}};
     ASSERT_EQ(CheckFigure(square), std::nullopt);
     EXPECT_EQ(CheckCategoryShape(kConvexCategory, square), std::nullopt);
     EXPECT_EQ(CheckCategoryShape(kConvexCategory, kHouse), "the figure is not convex");
@@ -137,11 +144,13 @@ TEST(FigureChecks, SilhouettesCompareUpToAShift) {
 }
 
 TEST(FigureCompiler, RefusesASilhouetteSeenBeforeAndWarnsAboutLoosePieces) {
-    const std::string house = "figure Haus | house\n1 47 37 0\n2 67 53 12\n3 57 30 6\n"
-                              "4 56 54 4\n5 66 34 4\n6 65 45 0\n7 55 40 4\n";
+    const std::string house =
+        "figure Haus | house\n1 47 37 0\n2 67 53 12\n3 57 30 6\n"
+        "4 56 54 4\n5 66 34 4\n6 65 45 0\n7 55 40 4\n";
     // The same house a cell to the right, in another category.
-    const std::string moved = "figure Noch ein Haus | another house\n1 48 37 0\n2 68 53 12\n"
-                              "3 58 30 6\n4 57 54 4\n5 67 34 4\n6 66 45 0\n7 56 40 4\n";
+    const std::string moved =
+        "figure Noch ein Haus | another house\n1 48 37 0\n2 68 53 12\n"
+        "3 58 30 6\n4 57 54 4\n5 67 34 4\n6 66 45 0\n7 56 40 4\n";
     const CompiledFigures twice = CompileFigures({{3, "a.txt", house}, {4, "b.txt", moved}});
     ASSERT_EQ(twice.errors.size(), 1u);
     EXPECT_EQ(twice.errors[0], "b.txt:1: another house: the same silhouette as a.txt:1: house");
@@ -149,8 +158,9 @@ TEST(FigureCompiler, RefusesASilhouetteSeenBeforeAndWarnsAboutLoosePieces) {
     EXPECT_EQ(twice.records.size(), static_cast<std::size_t>(kRecordSize));
 
     // The start placements: playable, every piece on its own, all over the board.
-    const std::string loose = "figure Lose | loose\n1 117 71 6\n2 111 77 10\n3 7 74 4\n"
-                              "4 8 8 8\n5 113 8 12\n6 7 42 0\n7 116 43 14\n";
+    const std::string loose =
+        "figure Lose | loose\n1 117 71 6\n2 111 77 10\n3 7 74 4\n"
+        "4 8 8 8\n5 113 8 12\n6 7 42 0\n7 116 43 14\n";
     const CompiledFigures warned = CompileFigures({{4, "c.txt", loose}});
     EXPECT_TRUE(warned.errors.empty());
     ASSERT_EQ(warned.warnings.size(), 8u);
