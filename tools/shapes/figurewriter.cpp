@@ -25,18 +25,6 @@ Box CellBox(const Region& r, Family f) {
     return b;
 }
 
-// The longest horizontal edge on the box's bottom row, in cells.
-int BottomEdge(const Region& r, Family f) {
-    const int bottom = CellBox(r, f).maxY;
-    int best = 0;
-    for (const LPolygon& loop : Outlines(r))
-        for (std::size_t i = 0; i < loop.size(); ++i) {
-            const LPoint p = ToCells(loop[i], f), q = ToCells(loop[(i + 1) % loop.size()], f);
-            if (p.y == bottom && q.y == bottom) best = std::max(best, std::abs(p.x - q.x));
-        }
-    return best;
-}
-
 View Best(const Region& r, const std::vector<Family>& families) {
     View best;
     std::tuple<bool, int, int, int> bestScore{false, -1, 0, 0};
@@ -45,8 +33,9 @@ View Best(const Region& r, const std::vector<Family>& families) {
         for (const Symmetry& s : kSymmetries) {
             const Region turned = Apply(s, r);
             const CellSize size = SizeInCells(turned, f);
-            const std::tuple<bool, int, int, int> score{FitsBoard(size), BottomEdge(turned, f),
-                                                        -size.height, -size.width};
+            const std::tuple<bool, int, int, int> score{
+                FitsBoard(size), FloorLength(turned, f, BottomRow(turned, f)), -size.height,
+                -size.width};
             if (first || score > bestScore) {
                 best = {f, s};
                 bestScore = score;
@@ -57,6 +46,20 @@ View Best(const Region& r, const std::vector<Family>& families) {
 }
 
 }  // namespace
+
+int BottomRow(const Region& r, Family f) {
+    return CellBox(r, f).maxY;
+}
+
+int FloorLength(const Region& r, Family f, int row) {
+    int best = 0;
+    for (const LPolygon& loop : Outlines(r))
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const LPoint p = ToCells(loop[i], f), q = ToCells(loop[(i + 1) % loop.size()], f);
+            if (p.y == row && q.y == row) best = std::max(best, std::abs(p.x - q.x));
+        }
+    return best;
+}
 
 LPoint ToCells(LPoint p, Family f) {
     if (f == Family::A) return {10 * p.x, 10 * p.y};

@@ -20,6 +20,10 @@ struct CellSize {
 };
 CellSize SizeInCells(const Region& r, Family f);
 
+// The lowest row of cells the region reaches, and how long its flat edges on a row are.
+int BottomRow(const Region& r, Family f);
+int FloorLength(const Region& r, Family f, int row);
+
 // Whether a figure of that size leaves the board's start places free: at most 76 x 76
 // cells, or up to 92 wide when at most 60 tall.
 bool FitsBoard(CellSize s);

@@ -134,28 +134,6 @@ std::vector<TwinLayout> TwinLayouts(const Region& shape) {
     return out;
 }
 
-namespace {
-
-// The flat length a region has on the given row of cells.
-int FloorLength(const Region& r, Family f, int row) {
-    int best = 0;
-    for (const LPolygon& loop : Outlines(r))
-        for (std::size_t i = 0; i < loop.size(); ++i) {
-            const LPoint p = ToCells(loop[i], f), q = ToCells(loop[(i + 1) % loop.size()], f);
-            if (p.y == row && q.y == row) best = std::max(best, std::abs(p.x - q.x));
-        }
-    return best;
-}
-
-int BottomRow(const Region& r, Family f) {
-    int row = INT_MIN;
-    for (const LPolygon& loop : Outlines(r))
-        for (const LPoint& p : loop) row = std::max(row, ToCells(p, f).y);
-    return row;
-}
-
-}  // namespace
-
 LayoutScore ScoreLayout(const TwinLayout& l, const View& v) {
     const Region a = Apply(v.turn, l.first), b = Apply(v.turn, l.second);
     const Region whole = Union(a, b);
