@@ -1,10 +1,10 @@
 #include "app/application.h"
 
 #include <QDir>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <exception>
 
+#include "app/messagebox.h"
 #include "app/settings.h"
 
 namespace zt {
@@ -12,7 +12,7 @@ namespace zt {
 namespace {
 
 void MessageBoxReport(const QString& text) {
-    QMessageBox::critical(nullptr, QStringLiteral("Zorbo Tangram"), text);
+    ShowError(nullptr, text);
 }
 
 std::function<void(const QString&)>& Reporter() {

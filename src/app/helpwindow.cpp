@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeySequence>
-#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBlock>
@@ -19,6 +18,7 @@
 
 #include "app/artwork.h"
 #include "app/language.h"
+#include "app/messagebox.h"
 #include "app/toolbartexts.h"
 #include "figures/chooser.h"
 #include "figures/selectdialog.h"
@@ -47,7 +47,7 @@ QString Tr(const Text& t) {
 }
 
 void DefaultReport(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, QStringLiteral("Zorbo Tangram"), message);
+    ShowError(parent, message);
 }
 
 // Near the main window: beside it on the right when the screen has room, otherwise a little

@@ -1,13 +1,10 @@
 #include "app/inifile.h"
 
-#include <cerrno>
-#include <charconv>
-#include <cstdio>
-#include <memory>
-#include <random>
 #include <system_error>
 
 #include "app/language.h"
+#include "platform/regularfile.h"
+#include "platform/replacefile.h"
 
 namespace zt {
 
@@ -39,25 +36,17 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
 enum class Load { kOk, kMissing, kFailed };
 
 Load LoadFile(const fs::path& path, std::string& text) {
-    text.clear();
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found) return Load::kMissing;
-    if (ec || st.type() != fs::file_type::regular) return Load::kFailed;
-    FilePtr in(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!in) return Load::kFailed;
-    auto buffer = std::make_unique<char[]>(64 * 1024);
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.get(), 1, 64 * 1024, in.get())) > 0) {
-        if (text.size() + n > IniFile::kMaxFileSize) return Load::kFailed;
-        text.append(buffer.get(), n);
+    switch (ReadRegularFile(path, IniFile::kMaxFileSize, text)) {
+        case ReadOutcome::kRead:
+            return Load::kOk;
+        case ReadOutcome::kMissing:
+            return Load::kMissing;
+        default:
+            return Load::kFailed;
     }
-    return std::ferror(in.get()) ? Load::kFailed : Load::kOk;
 }
 
 // Where a key and its section stand in the file text, as byte offsets.
@@ -130,48 +119,6 @@ void CheckNames(std::string_view section, std::string_view key, std::string_view
     if (hasBreak(value)) throw std::invalid_argument("INI value holds a line break");
 }
 
-std::string TempName(const fs::path& target) {
-    static std::random_device random;
-    char hex[8] = {};
-    const auto [end, ec] = std::to_chars(hex, hex + sizeof hex, random(), 16);
-    (void)ec;  // 32 bits always fit in eight hex digits
-    return "." + target.filename().string() + "." + std::string(hex, end) + ".tmp";
-}
-
-// Writes the whole text beside the target and renames it over the target; on any failure the
-// temporary file is removed and the target is left as it was.
-void Replace(const fs::path& target, const std::string& text, bool existed,
-             const fs::path& shownPath) {
-    fs::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    fs::path temp;
-    FilePtr out(nullptr, &std::fclose);
-    for (int attempt = 0; attempt < 16 && !out; ++attempt) {
-        temp = dir / TempName(target);
-        errno = 0;
-        out.reset(std::fopen(temp.c_str(), "wbx"));
-        if (!out && errno != EEXIST) break;
-    }
-    if (!out) throw IniWriteError(shownPath);
-
-    // fclose flushes, so a full disk shows up there at the latest.
-    bool ok = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
-    ok = std::fclose(out.release()) == 0 && ok;
-    std::error_code ec;
-    if (ok && existed) {
-        const fs::perms perms = fs::status(target, ec).permissions();
-        if (!ec) fs::permissions(temp, perms, ec);  // a failure here only costs the old mode
-    }
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        throw IniWriteError(shownPath);
-    }
-}
-
 std::string WriteErrorMessage(const fs::path& path) {
     static constexpr Text kUnableToWrite{"Kann nicht in %1 schreiben", "Unable to write to %1"};
     std::error_code ec;
@@ -201,21 +148,9 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
     // and behind the old ones at every write of the same value.
     value = Trim(value);
 
-    // A settings file kept as a link (dotfile managers do that) stays a link.
-    fs::path target = path_;
-    std::error_code ec;
-    if (fs::is_symlink(path_, ec)) {
-        fs::path resolved = fs::canonical(path_, ec);
-        if (!ec) target = std::move(resolved);
-    }
-
     std::string text;
-    const Load loaded = LoadFile(target, text);
+    const Load loaded = LoadFile(path_, text);
     if (loaded == Load::kFailed) throw IniWriteError(path_);
-    if (loaded == Load::kOk) {
-        // The rename would replace a file even where the file itself is write-protected.
-        if (!FilePtr(std::fopen(target.c_str(), "r+b"), &std::fclose)) throw IniWriteError(path_);
-    }
 
     const Location loc = Locate(text, section, key);
     if (loc.keyFound) {
@@ -232,7 +167,7 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
         added.append(key).append("=").append(value).append(eol);
         text.insert(at, added);
     }
-    Replace(target, text, loaded == Load::kOk, path_);
+    if (ReplaceFileContents(path_, text) == WriteOutcome::kFailed) throw IniWriteError(path_);
 }
 
 }  // namespace zt

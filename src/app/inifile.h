@@ -13,8 +13,8 @@
 //   order.
 // - Lines end with LF or CRLF; a UTF-8 BOM at the start is skipped.
 //
-// Limits: lines may be of any length; a file larger than kMaxFileSize is treated as
-// unreadable (every read gives nullopt, a write refuses to touch it) so that junk in the
+// Limits: lines may be of any length; anything but a regular file (a link to one is fine),
+// and a file larger than kMaxFileSize, is treated as unreadable (every read gives nullopt, a write refuses to touch it) so that junk in the
 // config folder cannot make the game load gigabytes. Values come back at full length here;
 // the game's settings cut text to their own limit.
 #pragma once
@@ -54,10 +54,9 @@ public:
     // Replaces the value of the key's first occurrence in place (blanks at the ends of `value`
     // are not written: a read would drop them anyway); a new key goes right after
     // the last key line of its section, a new section at the end of the file. New lines use
-    // CRLF when the file's first line ends so, LF otherwise. The new content is written to a
-    // temporary file beside the old one and renamed over it, so an interrupted write leaves
-    // either the old file or the new one; a symbolic link is followed, and the file keeps its
-    // permissions.
+    // CRLF when the file's first line ends so, LF otherwise. The file is replaced as
+    // platform/replacefile.h says: atomically where the folder allows it, in place where only
+    // the file is writable.
     // Throws IniWriteError when the file cannot be read or written (the old file is then left
     // as it was), std::invalid_argument when a name or the value would break the line
     // structure (an empty or blank-edged name, a line break anywhere, "]" in the section, "="

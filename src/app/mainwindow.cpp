@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
@@ -12,6 +11,7 @@
 #include "app/helpwindow.h"
 #include "app/infodialog.h"
 #include "app/language.h"
+#include "app/messagebox.h"
 #include "app/messagedialogs.h"
 #include "app/qtlanguage.h"
 #include "app/sounds.h"
@@ -31,10 +31,6 @@ namespace {
 const Text kFigureFileMissing{
     "Datei pelm.dat konnte nicht gefunden werden. Programm wird abgebrochen.",
     "Can't find file pelm.dat. Program aborted."};
-
-void ShowError(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QStringLiteral("Zorbo Tangram"), text);
-}
 
 }  // namespace
 

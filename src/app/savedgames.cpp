@@ -3,16 +3,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <optional>
-#include <span>
+#include <filesystem>
 
 #include "app/language.h"
 #include "app/mainwindow.h"
+#include "app/messagebox.h"
 #include "app/messagedialogs.h"
-#include "figures/savedgame.h"
+#include "figures/savedgamefile.h"
 
 namespace zt {
 
@@ -24,25 +22,12 @@ const Text kSaveFailed{"Kann Spiel %1 nicht speichern. Datenträger voll oder ni
 const Text kOverwrite{"Spiel %1 existiert bereits. Überschreiben?",
                       "Game %1 already exists. Overwrite?"};
 
-// Saved games are a byte per figure; anything far larger is not one of ours.
-constexpr qint64 kMaxSavedGameSize = 16 * 1024 * 1024;
-
 QString Say(const Text& t, const QString& path) {
     return QString::fromUtf8(t.get()).arg(QFileInfo(path).fileName());
 }
 
-// The whole file, or nothing when it cannot be read.
-std::optional<QByteArray> ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxSavedGameSize) return std::nullopt;
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
-}
-
-std::span<const std::uint8_t> AsBytes(const QByteArray& a) {
-    return {reinterpret_cast<const std::uint8_t*>(a.constData()),
-            static_cast<std::size_t>(a.size())};
+std::filesystem::path OnDisk(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace
@@ -63,43 +48,20 @@ QFileDialog& TMainform::FileDialog(std::unique_ptr<QFileDialog>& dlg, bool save)
 }
 
 bool TMainform::LoadProgress(const QString& path) {
-    const auto bytes = ReadAll(path);
-    if (!bytes) {
-        QMessageBox::critical(this, QStringLiteral("Zorbo Tangram"), Say(kLoadFailed, path));
-        return false;
-    }
-    ReadProgress(AsBytes(*bytes), game_.group, game_.figures.figureCount(), game_.states);
-    return true;
+    if (LoadProgressFile(OnDisk(path), game_.group, game_.figures.figureCount(), game_.states))
+        return true;
+    ShowError(this, Say(kLoadFailed, path));
+    return false;
 }
 
 bool TMainform::SaveProgress(const QString& path) {
-    QByteArray existing;
-    if (QFileInfo::exists(path)) {
-        // A game that is there but cannot be read is not overwritten: the other
-        // categories' progress in it would be lost.
-        const auto bytes = ReadAll(path);
-        if (!bytes) {
-            QMessageBox::critical(this, QStringLiteral("Zorbo Tangram"), Say(kSaveFailed, path));
-            return false;
-        }
-        existing = *bytes;
-    }
-    const std::vector<std::uint8_t> out =
-        MergeProgress(AsBytes(existing), game_.group, game_.states, game_.figures.figureCount());
-    // The old file is replaced only once every byte of the new one is written.
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full device) shows at once and is never taken
-    // for success.
-    const bool ok =
-        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size())) ==
-            static_cast<qint64>(out.size()) &&
-        file.commit();
-    if (!ok) {
-        file.cancelWriting();
-        QMessageBox::critical(this, QStringLiteral("Zorbo Tangram"), Say(kSaveFailed, path));
-    }
-    return ok;
+    // A game that is there but cannot be read is not overwritten (the other categories'
+    // progress in it would be lost), and none is made that a load would refuse.
+    if (SaveProgressFile(OnDisk(path), game_.group, game_.states, game_.figures.figureCount()) ==
+        SaveOutcome::kSaved)
+        return true;
+    ShowError(this, Say(kSaveFailed, path));
+    return false;
 }
 
 void TMainform::SaveProgressAs() {
@@ -119,9 +81,7 @@ void TMainform::SaveProgressAs() {
         const QFileInfo chosen(dlg.selectedFiles().front());
         name = chosen.dir().filePath(chosen.completeBaseName() + QStringLiteral(".pmg"));
         if (!QFileInfo::exists(name)) break;
-        if (QMessageBox::warning(this, QStringLiteral("Zorbo Tangram"), Say(kOverwrite, name),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-            break;
+        if (AskYesNo(this, Say(kOverwrite, name))) break;
     }
     if (SaveProgress(name)) {
         game_.unsaved = false;

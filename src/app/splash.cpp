@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -11,6 +10,7 @@
 #include <QTimer>
 
 #include "app/language.h"
+#include "app/messagebox.h"
 
 namespace zt {
 
@@ -19,18 +19,11 @@ namespace {
 // %1 the file name, %2 the reader's own error text.
 constexpr Text kLoadFailed{"Das Bild \"%1\" kann nicht geladen werden.\n%2",
                            "Cannot load the picture \"%1\".\n%2"};
-constexpr const char* kBoxTitle = "Zorbo Tangram";
 
 constexpr QSize kClient{200, 150};
 constexpr QRect kImage1{0, 0, 201, 151};
 
 }  // namespace
-
-void TSplash::CriticalBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kBoxTitle), text, QMessageBox::Ok,
-                    parent);
-    box.exec();
-}
 
 TSplash::TSplash(const QString& picturePath, QWidget* main, FailureReport report,
                  std::chrono::milliseconds tick)

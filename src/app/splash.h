@@ -10,6 +10,8 @@
 #include <chrono>
 #include <functional>
 
+#include "app/messagebox.h"
+
 class QLabel;
 class QTimer;
 
@@ -33,12 +35,9 @@ public:
     // Tells the player that the picture could not be loaded; `text` names the file.
     using FailureReport = std::function<void(QWidget* parent, const QString& text)>;
 
-    // The standard report: a critical message box with one OK button.
-    static void CriticalBox(QWidget* parent, const QString& text);
-
     // Loads `picturePath` into Image1; when that fails, `report` is told and the splash
     // shows no picture. `tick` is the timer interval (tests shorten it).
-    TSplash(const QString& picturePath, QWidget* main, FailureReport report = CriticalBox,
+    TSplash(const QString& picturePath, QWidget* main, FailureReport report = ShowError,
             std::chrono::milliseconds tick = kTick);
 
     QLabel* Image1() const { return image1_; }

@@ -1,11 +1,11 @@
 #include "figures/figurefile.h"
 
-#include <fstream>
 #include <string>
 
 #include "board/board.h"
 #include "board/figuresetup.h"
 #include "board/tans.h"
+#include "platform/regularfile.h"
 
 namespace zt {
 
@@ -70,22 +70,26 @@ ParseResult ParseFigures(std::span<const std::uint8_t> bytes, int group, FigureT
 }
 
 bool LoadFigureFile(const std::filesystem::path& path, int group, FigureTable& table) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    // Record by record, so a huge file costs no memory and reading stops at 1000 figures.
+    RegularFile in(path, kMaxFigureFileSize);
+    // Record by record, so a large file costs no memory and reading stops at 1000 figures.
     FigureTable fresh;
     ParseResult result;
     std::array<std::uint8_t, 256 * kRecordSize> chunk{};
-    while (fresh.figureCount() < kMaxFigures) {
-        in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
+    while (in.outcome() == ReadOutcome::kRead && fresh.figureCount() < kMaxFigures) {
+        // A read may come back short before the end; records are only ever taken whole.
+        std::size_t got = 0;
+        while (got < chunk.size()) {
+            const std::size_t n = in.Read(chunk.data() + got, chunk.size() - got);
+            if (n == 0) break;
+            got += n;
+        }
         for (std::size_t at = 0; at + kRecordSize <= got; at += kRecordSize) {
             if (fresh.figureCount() >= kMaxFigures) break;
             TakeRecord(chunk.data() + at, group, fresh, result);
         }
         if (got < chunk.size()) break;  // the end; a partial record there is ignored
     }
-    if (in.bad()) return false;
+    if (in.outcome() != ReadOutcome::kRead) return false;
     table = fresh;
     return true;
 }

@@ -13,6 +13,8 @@ namespace zt {
 
 inline constexpr int kRecordSize = 22;
 inline constexpr int kCategories = 8;
+// Eight full categories take 176 kB; a file beyond this is not a figure file.
+inline constexpr std::size_t kMaxFigureFileSize = 16 * 1024 * 1024;
 
 // The figures of one category, numbered 1..figureCount in file order.
 class FigureTable {
@@ -43,7 +45,8 @@ struct ParseResult {
 // A partial record at the end is ignored; reading stops at 1000 figures.
 ParseResult ParseFigures(std::span<const std::uint8_t> bytes, int group, FigureTable& table);
 
-// Reads the file and parses it; false (and `table` unchanged) when it cannot be opened.
+// Reads the file and parses it; false (and `table` unchanged) when it is missing, no regular
+// file, larger than kMaxFigureFileSize or unreadable.
 bool LoadFigureFile(const std::filesystem::path& path, int group, FigureTable& table);
 
 // The 22 bytes of one record, as the compiler writes them.

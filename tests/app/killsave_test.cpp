@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <chrono>
 #include <random>
 #include <thread>
 
 #include "killsave.h"
+#include "platform/replacefile.h"
 #include "support/mainwindowfixture.h"
 
 namespace zt {
@@ -114,17 +114,19 @@ TEST_F(KillSaveTest, AKilledSaveLeavesTheOldGameOrTheNewOne) {
         const std::string judged = Judge(OnDisk());
         ASSERT_TRUE(judged == "old" || judged == "new") << "kill " << kill << ": " << judged;
         ++(judged == "old" ? oldSeen : newSeen);
+        // Every finished save removed what earlier kills left: only the temporary file of
+        // the save the kill cut short may remain.
+        if (done > 0) {
+            EXPECT_LE(Leftovers().size(), 1u) << "kill " << kill;
+        }
     }
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    // Leftovers a killed save may leave: QSaveFile's temporary files beside the game, at
-    // most one a kill.
+    // What a killed save may leave beside the game: its temporary file, nothing else.
     const std::vector<std::string> leftovers = Leftovers();
-    const QRegularExpression temporary(QStringLiteral("^game\\.pmg\\.[A-Za-z0-9]{6}$"));
     for (const std::string& name : leftovers)
-        EXPECT_TRUE(temporary.match(QString::fromStdString(name)).hasMatch()) << name;
-    EXPECT_LE(leftovers.size(), static_cast<std::size_t>(kKills));
+        EXPECT_TRUE(IsTemporaryNameOf(name, "game.pmg")) << name;
 
     std::cout << kKills << " kills in " << seconds << " s: " << saves << " saves finished, "
               << killedBeforeAnySave << " kills before the first one; " << oldSeen << " old, "
