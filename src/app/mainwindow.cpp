@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -39,10 +41,12 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
     // Start-up: settings, figures, progress, the first figure.
     setObjectName(QStringLiteral("Mainform"));
     setWindowIcon(QIcon(ProgramIcon()));
-    move(settings_.ReadInteger(keys::kLeft.name, keys::kLeft.def),
-         settings_.ReadInteger(keys::kTop.name, keys::kTop.def));
-    outerSize_ = QSize(settings_.ReadInteger(keys::kWidth.name, keys::kWidth.def),
-                       settings_.ReadInteger(keys::kHeight.name, keys::kHeight.def));
+    const QPoint at(SanePosition(settings_.Read(keys::kLeft)),
+                    SanePosition(settings_.Read(keys::kTop)));
+    move(at);
+    const Extent outer = SaneSize({settings_.Read(keys::kWidth), settings_.Read(keys::kHeight)},
+                                  SmallestClient(), AvailableAt(at));
+    outerSize_ = QSize(outer.width, outer.height);
     resize(outerSize_);
     tongue = settings_.ReadInteger(keys::kTongue.name, keys::kTongue.def);
     ApplyQtLanguage(German());
@@ -87,8 +91,8 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
         return std::make_unique<TInfoDialog>(this, progDir_, *tongueDlg_, place,
                                              [this] { ApplyLanguage(); });
     });
-    const QPoint patternAt(settings_.ReadInteger(keys::kPatternLeft.name, keys::kPatternLeft.def),
-                           settings_.ReadInteger(keys::kPatternTop.name, keys::kPatternTop.def));
+    const QPoint patternAt(SanePosition(settings_.Read(keys::kPatternLeft)),
+                           SanePosition(settings_.Read(keys::kPatternTop)));
     patForm_ = std::make_unique<TPatForm>(
         [this] {
             PatternView v;
@@ -124,6 +128,19 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
 
 TMainform::~TMainform() = default;
 
+Extent TMainform::SmallestClient() {
+    const ClientSize board = SmallestClientForBoard(Toolbar::kHeight);
+    return {std::max(Toolbar::kWidth, board.width), board.height};
+}
+
+Extent TMainform::AvailableAt(QPoint p) {
+    const QScreen* screen = QGuiApplication::screenAt(p);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {kMaxExtent, kMaxExtent};
+    const QSize free = screen->availableGeometry().size();
+    return {free.width(), free.height()};
+}
+
 bool TMainform::LoadFigures() {
     if (game_.LoadFigures((progDir_ + QStringLiteral("pelm.dat")).toStdString())) return true;
     ShowError(nullptr, QString::fromUtf8(kFigureFileMissing.get()));
@@ -134,8 +151,8 @@ bool TMainform::LoadFigures() {
 
 void TMainform::WritePatternPosition(QPoint pos) {
     try {
-        settings_.WriteInteger(keys::kPatternLeft.name, pos.x());
-        settings_.WriteInteger(keys::kPatternTop.name, pos.y());
+        settings_.Write(keys::kPatternLeft, SanePosition(pos.x()));
+        settings_.Write(keys::kPatternTop, SanePosition(pos.y()));
     } catch (const std::exception& e) {
         ShowError(nullptr, QString::fromUtf8(e.what()));
     }
@@ -237,9 +254,11 @@ bool TMainform::event(QEvent* event) {
 void TMainform::formActivate() {
     if (!firstActivation_) return;
     firstActivation_ = false;
-    // The stored size is the outer size: take off the frame now that it is known.
+    // The stored size is the outer size: take off the frame now that it is known, but never
+    // below what shows the toolbar and the board.
     const QSize frame = frameGeometry().size() - size();
-    if (!frame.isEmpty()) resize(outerSize_ - frame);
+    const Extent least = SmallestClient();
+    if (!frame.isEmpty()) resize((outerSize_ - frame).expandedTo(QSize(least.width, least.height)));
     splash_->exec();
     if (tongue == kTongueUnchosen) tongueDlg_->exec();
     ApplyLanguage();
@@ -269,11 +288,14 @@ void TMainform::formClose() {
     try {
         settings_.WriteBool(keys::kSound.name, toolPanel_->soundOn());
         if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            // What is written reads back as it is: the same rules as at the start.
             const QRect outer = frameGeometry();
-            settings_.WriteInteger(keys::kLeft.name, outer.left());
-            settings_.WriteInteger(keys::kTop.name, outer.top());
-            settings_.WriteInteger(keys::kWidth.name, outer.width());
-            settings_.WriteInteger(keys::kHeight.name, outer.height());
+            const Extent size = SaneSize({outer.width(), outer.height()}, SmallestClient(),
+                                         AvailableAt(outer.topLeft()));
+            settings_.Write(keys::kLeft, SanePosition(outer.left()));
+            settings_.Write(keys::kTop, SanePosition(outer.top()));
+            settings_.Write(keys::kWidth, size.width);
+            settings_.Write(keys::kHeight, size.height);
         }
         settings_.WriteInteger(keys::kLevel.name, game_.level);
         settings_.WriteInteger(keys::kGroup.name, game_.group);

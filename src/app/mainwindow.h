@@ -12,6 +12,7 @@
 #include "app/onfirstuse.h"
 #include "app/settings.h"
 #include "app/toolbartexts.h"
+#include "app/windowgeometry.h"
 #include "play/game.h"
 #include "play/playeffects.h"
 
@@ -82,6 +83,11 @@ private:
     bool formCloseQuery();
     void formClose();
     void ToolClicked(ToolButton b);
+
+    // The least client area that shows the whole toolbar and the board.
+    static Extent SmallestClient();
+    // The free area of the screen at p, or of the main screen when no screen is there.
+    static Extent AvailableAt(QPoint p);
 
     // Reads the figures of the current category; the figure file missing is reported,
     // and then the program ends.

@@ -35,6 +35,7 @@ constexpr Place kPlaces[kToolButtonCount] = {
 constexpr int kButtonSize = 25;
 constexpr int kZorboWidth = 30;
 constexpr int kButtonTop = 4;
+static_assert(kPlaces[kToolButtonCount - 1].left + kZorboWidth + kPlaces[0].left == Toolbar::kWidth);
 
 }  // namespace
 

@@ -16,6 +16,8 @@ class Toolbar : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 33;
+    // The last button's right edge and, beyond it, the margin the first one has.
+    static constexpr int kWidth = 543;
 
     explicit Toolbar(QWidget* parent);
 

@@ -18,4 +18,8 @@ BoardLayout LayOutBoard(int clientWidth, int clientHeight, int toolPanelHeight) 
     return l;
 }
 
+ClientSize SmallestClientForBoard(int toolPanelHeight) {
+    return {kColumns + 2, toolPanelHeight + kRows + 2};
+}
+
 }  // namespace zt

@@ -12,4 +12,10 @@ struct BoardLayout {
 // margin on every side (hence 123 and 83 for a 121 x 81 raster).
 BoardLayout LayOutBoard(int clientWidth, int clientHeight, int toolPanelHeight);
 
+// The smallest client area that still shows the board, at one pixel per cell.
+struct ClientSize {
+    int width = 0, height = 0;
+};
+ClientSize SmallestClientForBoard(int toolPanelHeight);
+
 }  // namespace zt

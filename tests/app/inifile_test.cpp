@@ -15,43 +15,15 @@
 #include <vector>
 
 #include "app/language.h"
+#include "platform/replacefile.h"
+#include "support/files.h"
 
 namespace zt {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed with everything in it afterwards.
-class TempDir {
-public:
-    TempDir() {
-        static int counter = 0;
-        path_ = fs::temp_directory_path() /
-                ("zt-ini-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-void Put(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << path;
-}
-
-std::string Get(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using namespace testfiles;
 
 std::vector<std::string> Entries(const fs::path& dir) {
     std::vector<std::string> names;
@@ -277,17 +249,7 @@ private:
     bool active_ = false;
 };
 
-// Whether this process may create files in the folder (root ignores the mode bits).
-bool CanCreateIn(const fs::path& dir) {
-    const fs::path probe = dir / "probe";
-    std::FILE* f = std::fopen(probe.c_str(), "wb");
-    if (!f) return false;
-    std::fclose(f);
-    fs::remove(probe);
-    return true;
-}
-
-enum class Failure { kParentIsFile, kTargetIsFolder, kReadOnlyFolder, kReadOnlyFile, kDiskFull };
+enum class Failure { kParentIsFile, kTargetIsFolder, kNewFileInReadOnlyFolder, kReadOnlyFile, kDiskFull };
 
 std::string FailureName(const testing::TestParamInfo<Failure>& info) {
     switch (info.param) {
@@ -295,8 +257,8 @@ std::string FailureName(const testing::TestParamInfo<Failure>& info) {
             return "ParentIsFile";
         case Failure::kTargetIsFolder:
             return "TargetIsFolder";
-        case Failure::kReadOnlyFolder:
-            return "ReadOnlyFolder";
+        case Failure::kNewFileInReadOnlyFolder:
+            return "NewFileInReadOnlyFolder";
         case Failure::kReadOnlyFile:
             return "ReadOnlyFile";
         case Failure::kDiskFull:
@@ -317,6 +279,7 @@ TEST_P(IniWriteFailureTest, ThrowsNamingTheFileAndKeepsTheOld) {
     fs::path path = dir.path() / "z.ini";
     std::optional<FileSizeLimit> limit;
     std::string value = "new";
+    bool modesMatter = false;  // run as a user whom file modes bind
     switch (GetParam()) {
         case Failure::kParentIsFile:
             Put(dir.path() / "plain", old);
@@ -325,18 +288,18 @@ TEST_P(IniWriteFailureTest, ThrowsNamingTheFileAndKeepsTheOld) {
         case Failure::kTargetIsFolder:
             fs::create_directory(path);
             break;
-        case Failure::kReadOnlyFolder:
-            Put(path, old);
-            fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-            if (CanCreateIn(dir.path())) GTEST_SKIP() << "folder modes do not bind this user";
+        case Failure::kNewFileInReadOnlyFolder:
+            fs::permissions(dir.path(), fs::perms::owner_write | fs::perms::group_write |
+                                            fs::perms::others_write,
+                            fs::perm_options::remove);
+            modesMatter = true;
             break;
         case Failure::kReadOnlyFile:
             Put(path, old);
             fs::permissions(path, fs::perms::owner_read);
-            if (std::FILE* f = std::fopen(path.c_str(), "r+b")) {
-                std::fclose(f);
-                GTEST_SKIP() << "file modes do not bind this user";
-            }
+            GiveToUnprivileged(path);
+            GiveToUnprivileged(dir.path());
+            modesMatter = true;
             break;
         case Failure::kDiskFull:
             Put(path, old);
@@ -347,17 +310,23 @@ TEST_P(IniWriteFailureTest, ThrowsNamingTheFileAndKeepsTheOld) {
     }
     const std::vector<std::string> entries = Entries(dir.path());
 
-    std::optional<IniWriteError> error;
-    try {
-        IniFile(path).Write("S", "k", value);
-    } catch (const IniWriteError& e) {
-        error = e;
-    }
+    // 0 for the error this test expects, 1 when the write went through, 2 for another error.
+    const auto attempt = [&] {
+        try {
+            IniFile(path).Write("S", "k", value);
+        } catch (const IniWriteError& e) {
+            return e.path() == path &&
+                           std::string(e.what()) ==
+                               "Unable to write to " + fs::absolute(path).string()
+                       ? 0
+                       : 2;
+        }
+        return 1;
+    };
+    const int result = modesMatter ? AsUnprivileged(attempt) : attempt();
     limit.reset();
 
-    ASSERT_TRUE(error.has_value()) << "the write went through";
-    EXPECT_EQ(error->path(), path);
-    EXPECT_EQ(std::string(error->what()), "Unable to write to " + fs::absolute(path).string());
+    EXPECT_EQ(result, 0) << "1: the write went through, 2: another error";
     fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(Entries(dir.path()), entries) << "temporary file left";
     if (fs::is_regular_file(path)) {
@@ -370,9 +339,59 @@ TEST_P(IniWriteFailureTest, ThrowsNamingTheFileAndKeepsTheOld) {
 
 INSTANTIATE_TEST_SUITE_P(Ini, IniWriteFailureTest,
                          testing::Values(Failure::kParentIsFile, Failure::kTargetIsFolder,
-                                         Failure::kReadOnlyFolder, Failure::kReadOnlyFile,
+                                         Failure::kNewFileInReadOnlyFolder, Failure::kReadOnlyFile,
                                          Failure::kDiskFull),
                          FailureName);
+
+TEST(IniWrite, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+    TempDir dir;
+    const fs::path folder = dir.path() / "config";
+    fs::create_directory(folder);
+    const fs::path path = folder / "ziroziza.ini";
+    Put(path, "; mine\n[Zorbo Tangram 2]\nleft=1\n");
+    GiveToUnprivileged(path);
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write |
+                                fs::perms::others_write,
+                    fs::perm_options::remove);
+    const int result = AsUnprivileged([&] {
+        try {
+            IniFile ini(path);
+            ini.Write("Zorbo Tangram 2", "left", "2");
+            ini.Write("Zorbo Tangram 2", "top", "3");
+            return 0;
+        } catch (const IniWriteError&) {
+            return 1;
+        }
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Get(path), "; mine\n[Zorbo Tangram 2]\nleft=2\ntop=3\n");
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"ziroziza.ini"});
+}
+
+TEST(IniWrite, RemovesTheTemporaryFilesOfAKilledWrite) {
+    TempDir dir;
+    const fs::path path = dir.path() / "ziroziza.ini";
+    const std::string big(1024 * 1024, ';');
+    Put(path, "[Zorbo Tangram 2]\nleft=1\n" + big);
+    // What a write killed half way leaves: a hidden copy of its own naming.
+    Put(dir.path() / ".ziroziza.ini.0c0ffee5.tmp", "[Zorbo Tangram 2]\nleft=");
+    Put(dir.path() / ".ziroziza.ini.bak", "the player's own");
+    IniFile(path).Write("Zorbo Tangram 2", "left", "2");
+    auto names = Entries(dir.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".ziroziza.ini.bak", "ziroziza.ini"}));
+}
+
+TEST(IniHostile, SettingsThatAreNoFileGiveDefaultsAndRefuseWritesAtOnce) {
+    for (const NotAFile kind : {NotAFile::kFifo, NotAFile::kDevZero, NotAFile::kLinkToUrandom}) {
+        TempDir dir;
+        const fs::path path = MakeNotAFile(kind, dir.path() / "ziroziza.ini");
+        Watchdog guard(std::chrono::seconds(5), std::string("settings as a ") + Name(kind));
+        IniFile ini(path);
+        EXPECT_EQ(ini.Read("Zorbo Tangram 2", "left"), std::nullopt) << Name(kind);
+        EXPECT_THROW(ini.Write("Zorbo Tangram 2", "left", "1"), IniWriteError) << Name(kind);
+    }
+}
 
 TEST(IniWriteErrorText, MessageInTheLanguageOfTheMoment) {
     const int saved = tongue;
