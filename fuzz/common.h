@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +39,27 @@ inline const std::filesystem::path& ScratchDir() {
         return std::filesystem::path(pattern);
     }();
     return dir;
+}
+
+// A symbolic link to `target` in the scratch folder: readers must follow it to the same
+// bytes.
+inline std::filesystem::path LinkTo(const std::filesystem::path& target) {
+    const auto link = ScratchDir() / ("link-to-" + target.filename().string());
+    std::error_code e;
+    if (!std::filesystem::is_symlink(link, e)) std::filesystem::create_symlink(target, link, e);
+    if (e) Fail("making the link", __FILE__, __LINE__);
+    return link;
+}
+
+// A FIFO in the scratch folder, which no one ever writes into: a reader that opened it as a
+// file would wait for ever, so every reader must refuse it at once.
+inline const std::filesystem::path& Fifo() {
+    static const std::filesystem::path fifo = [] {
+        const auto p = ScratchDir() / "fifo";
+        if (::mkfifo(p.c_str(), 0600) != 0) Fail("mkfifo", __FILE__, __LINE__);
+        return p;
+    }();
+    return fifo;
 }
 
 inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -1,5 +1,5 @@
-// The figure file: any bytes, read from disk and from memory, for every category. Both ways
-// must give the same figures, every figure taken must be one the file holds for that
+// The figure file: any bytes, read from disk (also through a link) and from memory, for
+// every category. Both ways must give the same figures, a FIFO must be refused at once, every figure taken must be one the file holds for that
 // category, and every figure taken must lay out on the board.
 #include <cstdint>
 #include <span>
@@ -65,5 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             SetUpFigure(board, f, TFigureState{static_cast<std::uint8_t>(n % 16)});
         }
     }
+    // Through a link the same figures; a FIFO is no figure file, and nothing waits for it.
+    const int group = size > 0 ? data[0] : 0;
+    ParseFigures(bytes, group, parsed);
+    loaded.clear();
+    ZT_FUZZ_CHECK(LoadFigureFile(fuzz::LinkTo(path), group, loaded));
+    ZT_FUZZ_CHECK(loaded.figureCount() == parsed.figureCount());
+    ZT_FUZZ_CHECK(!LoadFigureFile(fuzz::Fifo(), group, loaded));
     return 0;
 }

@@ -2,9 +2,10 @@
 // and read back. The input is the file itself; whatever follows its last NUL byte chooses
 // the write, so a plain settings file is a seed as it stands.
 //
-// What must hold: the written key reads back as written (without its end blanks), every other
-// setting reads as before, the write changes the file within one line only, writing the same
-// again changes nothing, and a refused write leaves the file alone.
+// What must hold: a link to the file reads the same, and a FIFO is refused at once; the
+// written key reads back as written (without its end blanks), every other setting reads as
+// before, the write changes the file within one line only, writing the same again changes
+// nothing, and a refused write leaves the file alone.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -115,6 +116,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Snapshot before = Take(ini);
     CheckTypedReads(settings, before);
+    // Through a link the same values; a FIFO gives nothing and takes no write, at once.
+    ZT_FUZZ_CHECK(Take(IniFile(fuzz::LinkTo(path))).raw == before.raw);
+    IniFile fifo(fuzz::Fifo());
+    ZT_FUZZ_CHECK(!fifo.Read(kSettingsSection, keys::kLeft.name).has_value());
+    bool refused = false;
+    try {
+        fifo.Write(kSettingsSection, keys::kLeft.name, "1");
+    } catch (const IniWriteError&) {
+        refused = true;
+    }
+    ZT_FUZZ_CHECK(refused);
 
     FuzzedDataProvider in(reinterpret_cast<const std::uint8_t*>(choice.data()), choice.size());
     const int what = in.ConsumeIntegralInRange(0, 2);

@@ -1,7 +1,8 @@
 // Saved games: any bytes read for any category and figure count, written back the way a save
 // does, and read again. A save must keep every byte of the other categories in order, write
 // exactly one block for its own, and read back as what it saved; the statistics of whatever
-// was read must stay within their bounds.
+// was read must stay within their bounds. On disk the same through the file readers, and a
+// FIFO is refused at once.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "figures/chooser.h"
 #include "figures/savedgame.h"
+#include "figures/savedgamefile.h"
 #include "figures/statistics.h"
 #include "fuzz/common.h"
 
@@ -60,6 +62,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadProgress(saved, group, figureCount, again);
     for (int i = 1; i <= figureCount; ++i) ZT_FUZZ_CHECK(again[i] == states[i]);
     ZT_FUZZ_CHECK(MergeProgress(saved, group, again, figureCount) == saved);
+
+    // The same on disk: a load through a link gives what the bytes give, a save writes what
+    // the merge gives, and a FIFO is neither loaded nor written into.
+    const auto path = fuzz::ScratchDir() / "game.pmg";
+    fuzz::WriteFile(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+    static ProgressTable fromDisk;
+    ZT_FUZZ_CHECK(LoadProgressFile(fuzz::LinkTo(path), group, figureCount, fromDisk));
+    for (int i = 1; i <= figureCount; ++i) ZT_FUZZ_CHECK(fromDisk[i] == states[i]);
+    ZT_FUZZ_CHECK(SaveProgressFile(path, group, states, figureCount) == SaveOutcome::kSaved);
+    const std::string written = fuzz::ReadFile(path);
+    ZT_FUZZ_CHECK(written.size() == saved.size() &&
+                  std::equal(saved.begin(), saved.end(), written.begin(),
+                             [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
+    ZT_FUZZ_CHECK(!LoadProgressFile(fuzz::Fifo(), group, figureCount, fromDisk));
+    ZT_FUZZ_CHECK(SaveProgressFile(fuzz::Fifo(), group, states, figureCount) ==
+                  SaveOutcome::kUnreadable);
 
     const Statistics st = ComputeStatistics(states, figureCount, group, "", german);
     ZT_FUZZ_CHECK(st.figureCount == figureCount);

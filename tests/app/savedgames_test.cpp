@@ -159,6 +159,36 @@ TEST_F(SavedGamesTest, AFailedSaveLeavesTheOldGameIntactAndSaysSo) {
     EXPECT_EQ(w->game().saveFile, Path("old.pmg"));
 }
 
+TEST_F(SavedGamesTest, FileNamesWithMarkupShowAsTyped) {
+    // No "/" in a file name, so no closing tags; rich text would still make it bold and
+    // fetch the picture.
+    const std::string name = "<b>bold<img src=red.png>";
+    fs::create_directory(dir_ / (name + ".pmg"));  // a folder: it neither loads nor saves
+    WriteBytes("<font color=red>taken.pmg", {0x01});
+    WriteIni("tongue=0\nsave=" + Path(name + ".pmg") + "\n");
+    auto w = Open();  // the load of the stored game fails
+    w->game().unsaved = true;
+    Click(*w, ToolButton::Save);  // and so does the save into it
+    w->game().saveFile.clear();
+    modal_.answers["QFileDialog"] = Choose(Path("<font color=red>taken.pmg"));
+    modal_.answers["QMessageBox"] = [](QWidget* d) {
+        static_cast<QMessageBox*>(d)->done(QMessageBox::No);
+    };
+    int dialogs = 0;
+    const auto choose = modal_.answers["QFileDialog"];
+    modal_.answers["QFileDialog"] = [&](QWidget* d) { ++dialogs == 1 ? choose(d) : Cancel(d); };
+    Click(*w, ToolButton::Save);  // the overwrite question
+
+    const QString shown = QString::fromStdString(name + ".pmg");
+    ASSERT_EQ(modal_.messages.size(), 3u);
+    EXPECT_EQ(modal_.messages[0], QStringLiteral("Error occured while loading file ") + shown + "!");
+    EXPECT_EQ(modal_.messages[1],
+              QStringLiteral("Cannot save game ") + shown + ". Drive full or not writable.");
+    EXPECT_EQ(modal_.messages[2],
+              QStringLiteral("Game <font color=red>taken.pmg already exists. Overwrite?"));
+    for (const Qt::TextFormat f : modal_.formats) EXPECT_EQ(f, Qt::PlainText);
+}
+
 TEST_F(SavedGamesTest, ANewGameSavesWhatChangedThenStartsAfresh) {
     WriteBytes("old.pmg", {0x08});
     WriteIni("tongue=0\nsave=" + Path("old.pmg") + "\n");

@@ -50,7 +50,10 @@ public:
             stuck_ = 0;
             const std::string cls = w->metaObject()->className();
             seen.push_back(cls);
-            if (auto* box = qobject_cast<QMessageBox*>(w)) messages.push_back(box->text());
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                messages.push_back(box->text());
+                formats.push_back(box->textFormat());
+            }
             const auto a = answers.find(cls);
             if (a != answers.end())
                 a->second(w);
@@ -62,6 +65,7 @@ public:
     }
     std::vector<std::string> seen;
     std::vector<QString> messages;
+    std::vector<Qt::TextFormat> formats;  // of each message, as shown
     std::map<std::string, Answer> answers;
 
 private:
