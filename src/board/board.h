@@ -10,7 +10,7 @@
 #include <array>
 
 #include "board/cellgrid.h"
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

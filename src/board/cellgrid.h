@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

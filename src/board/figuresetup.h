@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "board/board.h"
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "figures/progress.h"
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

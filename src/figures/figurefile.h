@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <span>
 
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

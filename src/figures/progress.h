@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 

@@ -1,7 +1,7 @@
 // The verified house figure that many tests lay out: all family A pieces sharing edges.
 #pragma once
 
-#include "figures/records.h"
+#include "board/records.h"
 
 namespace zt {
 
