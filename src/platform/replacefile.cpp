@@ -76,9 +76,11 @@ Fd CreateTemporary(const fs::path& dir, const std::string& name, fs::path& temp)
         }
         // Another program's clean-up may have taken the name away before the lock was on.
         struct stat mine {}, there {};
-        if (::flock(fd.get(), LOCK_EX) == 0 && ::fstat(fd.get(), &mine) == 0 &&
-            ::lstat(temp.c_str(), &there) == 0 && SameFile(mine, there))
-            return fd;
+        const bool locked = ::flock(fd.get(), LOCK_EX) == 0;
+        const bool stillOurs = ::fstat(fd.get(), &mine) == 0 &&
+                               ::lstat(temp.c_str(), &there) == 0 && SameFile(mine, there);
+        if (locked && stillOurs) return fd;
+        if (stillOurs) ::unlink(temp.c_str());
     }
     errno = EEXIST;
     return Fd();
