@@ -12,7 +12,10 @@ trap 'rm -rf "$conf"' EXIT
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 peak() {
   for _ in $(seq "$runs"); do
-    printf '[Zorbo Tangram 2]\ntongue=0\nsound=%s\n' "$2" > "$conf/ziroziza.ini"
+    # A saved game beside the settings, so that switching categories asks for no file name.
+    : > "$conf/session.pmg"
+    printf '[Zorbo Tangram 2]\ntongue=0\nsound=%s\nsave=%s\n' "$2" "$conf/session.pmg" \
+      > "$conf/ziroziza.ini"
     XDG_CONFIG_HOME=$conf /usr/bin/time -f '%M' "$probe" "$1" 2>&1 >/dev/null | tail -1
   done | median
 }

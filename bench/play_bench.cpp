@@ -31,15 +31,30 @@ private:
     BoardView& view_;
 };
 
+// A figure file of one figure, the house.
+class HouseFile : public FileStore {
+public:
+    bool ReadFigures(int, FigureTable& table) override {
+        table.clear();
+        return table.append(kHouse);
+    }
+    bool Exists(const std::string&) override { return false; }
+    ReadOutcome Read(const std::string&, std::size_t, std::string&) override {
+        return ReadOutcome::kMissing;
+    }
+    bool Write(const std::string&, std::string_view) override { return false; }
+};
+
 struct Table {
-    Game game;
-    BoardView view{game.board, nullptr};
+    HouseFile file;
+    Game game{nullptr, nullptr, &file};
+    BoardView view{game.board(), nullptr};
     ViewEffects fx{view};
     explicit Table(int cell) {
         game.SetEffects(&fx);
-        game.figures.append(kHouse);
-        game.SetUpFigure();
-        game.cellW = cell;
+        game.StartCategory(0, 1);
+        game.StartProgress("");
+        game.SetCell(cell);
         view.SetCell(cell);
     }
 };

@@ -72,13 +72,13 @@ void PlayAWhile(zt::TMainform& w) {
     for (int i = 0; i < zt::kCategories; ++i) {
         w.toolPanel().button(static_cast<zt::ToolButton>(zt::kFirstCategoryButton + i))->click();
         zt::Game& g = w.game();
-        const int cell = g.cellW;
+        const int cell = g.cellW();
         for (int step = 0; step < 40; ++step) {  // carry the large triangle about
             g.boxMouseDown(zt::Game::Button::Left, 8 * cell, 8 * cell);
             g.boxMouseMove(true, (30 + step) * cell, 40 * cell);
             g.boxMouseDown(zt::Game::Button::Left, (30 + step) * cell, 40 * cell);
         }
-        if (g.tipEnabled) w.toolPanel().button(zt::ToolButton::Tip)->click();
+        if (g.tipEnabled()) w.toolPanel().button(zt::ToolButton::Tip)->click();
         QApplication::processEvents();
     }
     Show(w.selectDlg());
@@ -100,11 +100,9 @@ int main(int argc, char** argv) {
             QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/"),
             zt::SettingsFilePath());
         if (!w->started()) return 1;
-        if (mode == "session") {
-            // Saved beside the settings, so that switching categories asks for no file name.
-            w->game().saveFile = (zt::SettingsFilePath().parent_path() / "session.pmg").string();
-            then = [game = w.get()] { PlayAWhile(*game); };
-        }
+        // memory.sh names a saved game in the settings, so that switching categories asks
+        // for no file name.
+        if (mode == "session") then = [game = w.get()] { PlayAWhile(*game); };
         window = std::move(w);
     } else {
         window = std::make_unique<QWidget>();

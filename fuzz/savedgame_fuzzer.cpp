@@ -11,7 +11,8 @@
 
 #include "figures/chooser.h"
 #include "figures/savedgame.h"
-#include "figures/savedgamefile.h"
+#include "play/game.h"
+#include "support/gamepeer.h"
 #include "figures/statistics.h"
 #include "fuzz/common.h"
 
@@ -63,21 +64,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 1; i <= figureCount; ++i) ZT_FUZZ_CHECK(again[i] == states[i]);
     ZT_FUZZ_CHECK(MergeProgress(saved, group, again, figureCount) == saved);
 
-    // The same on disk: a load through a link gives what the bytes give, a save writes what
-    // the merge gives, and a FIFO is neither loaded nor written into.
+    // The same on disk through the game session: a load through a link gives what the bytes
+    // give, a save writes what the merge gives, and a FIFO is neither loaded nor written into.
     const auto path = fuzz::ScratchDir() / "game.pmg";
     fuzz::WriteFile(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
-    static ProgressTable fromDisk;
-    ZT_FUZZ_CHECK(LoadProgressFile(fuzz::LinkTo(path), group, figureCount, fromDisk));
-    for (int i = 1; i <= figureCount; ++i) ZT_FUZZ_CHECK(fromDisk[i] == states[i]);
-    ZT_FUZZ_CHECK(SaveProgressFile(path, group, states, figureCount) == SaveOutcome::kSaved);
+    static DiskFileStore disk("");
+    static Game game(nullptr, nullptr, &disk);
+    const GameFields fields = Peer(game);
+    fields.group = group;
+    fields.figures.clear();
+    for (int i = 0; i < figureCount; ++i) fields.figures.append(TFigure{});
+    fields.states = again;  // anything: the load must replace it
+    ZT_FUZZ_CHECK(game.LoadProgress(fuzz::LinkTo(path).string()));
+    for (int i = 1; i <= figureCount; ++i) ZT_FUZZ_CHECK(game.states()[i] == states[i]);
+    ZT_FUZZ_CHECK(game.SaveProgress(path.string()));
     const std::string written = fuzz::ReadFile(path);
     ZT_FUZZ_CHECK(written.size() == saved.size() &&
                   std::equal(saved.begin(), saved.end(), written.begin(),
                              [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
-    ZT_FUZZ_CHECK(!LoadProgressFile(fuzz::Fifo(), group, figureCount, fromDisk));
-    ZT_FUZZ_CHECK(SaveProgressFile(fuzz::Fifo(), group, states, figureCount) ==
-                  SaveOutcome::kUnreadable);
+    ZT_FUZZ_CHECK(!game.LoadProgress(fuzz::Fifo().string()));
+    ZT_FUZZ_CHECK(!game.SaveProgress(fuzz::Fifo().string()));
 
     const Statistics st = ComputeStatistics(states, figureCount, group, "", german);
     ZT_FUZZ_CHECK(st.figureCount == figureCount);

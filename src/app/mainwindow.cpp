@@ -28,19 +28,24 @@
 
 namespace zt {
 
-namespace {
-
-const Text kFigureFileMissing{
-    "Datei pelm.dat konnte nicht gefunden werden. Programm wird abgebrochen.",
-    "Can't find file pelm.dat. Program aborted."};
-
-}  // namespace
-
 TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
-    : progDir_(std::move(progDir)), ini_(iniPath) {
-    // Start-up: settings, figures, progress, the first figure.
+    : progDir_(std::move(progDir)),
+      ini_(iniPath),
+      files_((progDir_ + QStringLiteral("pelm.dat")).toStdString()),
+      game_(this, this, &files_) {
+    // The settings are read in the order the steps need them: geometry, language, sound,
+    // figure, category, saved game, and the pattern window's place last.
     setObjectName(QStringLiteral("Mainform"));
     setWindowIcon(QIcon(ProgramIcon()));
+    PlaceFromSettings();
+    MakeToolbar();
+    if (!StartGame()) return;
+    MakeBoard();
+    MakeWindows();
+    started_ = true;
+}
+
+void TMainform::PlaceFromSettings() {
     const QPoint at(SanePosition(settings_.Read(keys::kLeft)),
                     SanePosition(settings_.Read(keys::kTop)));
     move(at);
@@ -48,38 +53,40 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
                                   SmallestClient(), AvailableAt(at));
     outerSize_ = QSize(outer.width, outer.height);
     resize(outerSize_);
-    tongue = settings_.ReadInteger(keys::kTongue.name, keys::kTongue.def);
+    tongue = settings_.Read(keys::kTongue);
     ApplyQtLanguage(German());
-
-    game_.SetEffects(this);
     help_ = std::make_unique<HelpSystem>(progDir_, this);
-    toolPanel_ = new Toolbar(this);
-    toolPanel_->SetSoundOn(settings_.ReadBool(keys::kSound.name, keys::kSound.def));
-    game_.level = settings_.ReadInteger(keys::kLevel.name, keys::kLevel.def);
-    game_.group = ClampGroup(settings_.ReadInteger(keys::kGroup.name, keys::kGroup.def));
-    toolPanel_->SetCategory(game_.group);
-    connect(toolPanel_, &Toolbar::clicked, this, &TMainform::ToolClicked);
+}
 
-    if (!LoadFigures()) return;
-    game_.states.clear();
-    game_.saveFile = settings_.ReadText(keys::kSave.name, std::string(keys::kSave.def));
-    // A saved game that cannot be read was reported; the path stays for the next save.
-    if (!game_.saveFile.empty()) LoadProgress(QString::fromStdString(game_.saveFile));
-    game_.unsaved = false;
-    game_.SetUpFigure();
+void TMainform::MakeToolbar() {
+    toolPanel_ = new Toolbar(this);
+    toolPanel_->SetSoundOn(settings_.Read(keys::kSound));
+    connect(toolPanel_, &Toolbar::clicked, this, &TMainform::ToolClicked);
+}
+
+bool TMainform::StartGame() {
+    const int level = settings_.Read(keys::kLevel);
+    const int group = ClampGroup(settings_.Read(keys::kGroup));
+    toolPanel_->SetCategory(group);
+    if (!game_.StartCategory(group, level)) return false;
+    game_.StartProgress(settings_.Read(keys::kSave));
+    return true;
+}
+
+void TMainform::MakeBoard() {
     turnCursor_ = TurnCursor();
     moveCursor_ = MoveCursor();
     back_ = StoneTile();
-
     sounds_ = std::make_unique<SoundPlayer>(progDir_, [this] { return toolPanel_->soundOn(); });
-    box_ = new BoardView(game_.board, this);
+    box_ = new BoardView(game_.board(), this);
     connect(box_, &BoardView::pressed, this, &TMainform::boxMouseDown);
     connect(box_, &BoardView::moved, this,
             [this](bool leftHeld, QPoint p) { game_.boxMouseMove(leftHeld, p.x(), p.y()); });
-    toolPanel_->button(ToolButton::Tip)->setEnabled(game_.tipEnabled);
+    toolPanel_->button(ToolButton::Tip)->setEnabled(game_.tipEnabled());
+}
 
-    // The other windows; the pattern window shows itself at once, the rest wait until
-    // they are needed.
+void TMainform::MakeWindows() {
+    // The pattern window shows itself at once; the rest wait until they are needed.
     auto place = [this](QWidget& d) { PlaceOverMain(d, this); };
     endGameDlg_.SetMaker([this] { return std::make_unique<TEndGameDlg>(this); });
     giveUpDlg_.SetMaker([this] { return std::make_unique<TGiveUpDlg>(this); });
@@ -96,10 +103,10 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
     patForm_ = std::make_unique<TPatForm>(
         [this] {
             PatternView v;
-            v.figure = game_.hasFigure() ? &game_.board.currentFigure : nullptr;
-            v.group = game_.group;
-            v.level = game_.level;
-            v.state = game_.hasFigure() ? game_.states[game_.level] : TFigureState{};
+            v.figure = game_.hasFigure() ? &game_.board().currentFigure : nullptr;
+            v.group = game_.group();
+            v.level = game_.level();
+            v.state = game_.currentState();
             v.german = German();
             return v;
         },
@@ -110,7 +117,7 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
         return std::make_unique<TSelectDlg>(
             this,
             [this] {
-                return ChooserSource{&game_.figures, &game_.states, game_.level, German()};
+                return ChooserSource{&game_.figures(), &game_.states(), game_.level(), German()};
             },
             place, CancelGlyph());
     });
@@ -118,12 +125,11 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
         return std::make_unique<TStatDlg>(
             this,
             [this] {
-                return StatsSource{game_.states, game_.figures.figureCount(), game_.group,
-                                   game_.saveFile, German()};
+                return StatsSource{game_.states(), game_.figures().figureCount(), game_.group(),
+                                   game_.saveFile(), German()};
             },
             place, OkGlyph());
     });
-    started_ = true;
 }
 
 TMainform::~TMainform() = default;
@@ -139,14 +145,6 @@ Extent TMainform::AvailableAt(QPoint p) {
     if (screen == nullptr) return {kMaxExtent, kMaxExtent};
     const QSize free = screen->availableGeometry().size();
     return {free.width(), free.height()};
-}
-
-bool TMainform::LoadFigures() {
-    if (game_.LoadFigures((progDir_ + QStringLiteral("pelm.dat")).toStdString())) return true;
-    ShowError(nullptr, QString::fromUtf8(kFigureFileMissing.get()));
-    // While the game runs the same message ends it, with nothing left unsaved.
-    if (started_) QCoreApplication::exit(1);
-    return false;
 }
 
 void TMainform::WritePatternPosition(QPoint pos) {
@@ -206,14 +204,6 @@ void TMainform::RepaintPattern() {
     patForm_->Refresh();
 }
 
-void TMainform::ShowFigure() {
-    game_.SetUpFigure();
-    toolPanel_->button(ToolButton::Tip)->setEnabled(game_.tipEnabled);
-    box_->Redraw();
-    update();
-    patForm_->Refresh();
-}
-
 TEndGameDlg& TMainform::endGameDlg() { return *endGameDlg_; }
 TTongueDlg& TMainform::tongueDlg() { return *tongueDlg_; }
 TSplash& TMainform::splash() { return *splash_; }
@@ -235,7 +225,7 @@ void TMainform::ApplyLanguage() {
 }
 
 void TMainform::UpdateCaption() {
-    setWindowTitle(QString::fromStdString(MainCaption(game_.saveFile)));
+    setWindowTitle(QString::fromStdString(MainCaption(game_.saveFile())));
 }
 
 void TMainform::showEvent(QShowEvent* event) {
@@ -282,11 +272,11 @@ bool TMainform::formCloseQuery() {
 void TMainform::formClose() {
     help_->Close();
     // Whatever the player answers in a save dialog, the program ends.
-    SavePending();
+    game_.SavePending();
     // Keys are written one at a time; when the system refuses one, the rest are not
     // written, the player is told, and the program still ends.
     try {
-        settings_.WriteBool(keys::kSound.name, toolPanel_->soundOn());
+        settings_.Write(keys::kSound, toolPanel_->soundOn());
         if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
             // What is written reads back as it is: the same rules as at the start.
             const QRect outer = frameGeometry();
@@ -297,10 +287,10 @@ void TMainform::formClose() {
             settings_.Write(keys::kWidth, size.width);
             settings_.Write(keys::kHeight, size.height);
         }
-        settings_.WriteInteger(keys::kLevel.name, game_.level);
-        settings_.WriteInteger(keys::kGroup.name, game_.group);
-        settings_.WriteInteger(keys::kTongue.name, tongue);
-        settings_.WriteText(keys::kSave.name, game_.saveFile);
+        settings_.Write(keys::kLevel, game_.level());
+        settings_.Write(keys::kGroup, game_.group());
+        settings_.Write(keys::kTongue, tongue);
+        settings_.Write(keys::kSave, game_.saveFile());
     } catch (const std::exception& e) {
         ShowError(this, QString::fromUtf8(e.what()));
     }
@@ -309,33 +299,33 @@ void TMainform::formClose() {
 void TMainform::ToolClicked(ToolButton b) {
     const int i = static_cast<int>(b);
     if (i >= kFirstCategoryButton && i < kFirstCategoryButton + 8) {
-        SwitchCategory(i - kFirstCategoryButton);
+        game_.SwitchCategory(i - kFirstCategoryButton);
         return;
     }
     switch (b) {
         case ToolButton::Newgame:
-            NewgameBtnClick();
+            game_.NewgameBtnClick();
             break;
         case ToolButton::Load:
-            LoadBtnClick();
+            game_.LoadBtnClick();
             break;
         case ToolButton::Save:
-            SaveCurrent();
+            game_.SaveCurrent();
             break;
         case ToolButton::Exit:
             close();
             break;
         case ToolButton::Up:
-            UpBtnClick();
+            game_.UpBtnClick();
             break;
         case ToolButton::Down:
-            DownBtnClick();
+            game_.DownBtnClick();
             break;
         case ToolButton::Tip:
             game_.TipBtnClick();
             break;
         case ToolButton::Select:
-            SelectBtnClick();
+            game_.SelectBtnClick();
             break;
         case ToolButton::Stat:
             statDlg_->exec();
@@ -381,7 +371,7 @@ void TMainform::resizeEvent(QResizeEvent* event) {
     if (box_ == nullptr) return;
     const BoardLayout l = LayOutBoard(width(), height(), Toolbar::kHeight);
     box_->setGeometry(l.left, l.top, l.width, l.height);
-    game_.cellW = l.cell;
+    game_.SetCell(l.cell);
     box_->SetCell(l.cell);
     update();
 }

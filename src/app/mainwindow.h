@@ -14,7 +14,9 @@
 #include "app/toolbartexts.h"
 #include "app/windowgeometry.h"
 #include "play/game.h"
+#include "play/filestore.h"
 #include "play/playeffects.h"
+#include "play/sessionhost.h"
 
 class QFileDialog;
 
@@ -36,7 +38,7 @@ class HelpSystem;
 class SoundPlayer;
 class WaveOutput;
 
-class TMainform : public QWidget, private PlayEffects {
+class TMainform : public QWidget, private PlayEffects, private SessionHost {
     Q_OBJECT
 public:
     // progDir: the program folder with its trailing separator; iniPath: the settings file.
@@ -46,6 +48,8 @@ public:
     // False when the start-up could not finish (no figure file): the program must end.
     bool started() const { return started_; }
 
+    // The game, for reading; tests reach its state through GamePeer.
+    const Game& game() const { return game_; }
     Game& game() { return game_; }
     Toolbar& toolPanel() { return *toolPanel_; }
     BoardView& box() { return *box_; }
@@ -64,8 +68,6 @@ public:
 
     void ApplyLanguage();
     void UpdateCaption();
-    // Lays out the current figure and shows it on the board and in the pattern window.
-    void ShowFigure();
 
 Q_SIGNALS:
     // The player agreed to quit and the settings are written: the program ends.
@@ -84,34 +86,36 @@ private:
     void formClose();
     void ToolClicked(ToolButton b);
 
+    // The start-up, step by step: the window's place and language, the toolbar, the game,
+    // the board, and the other windows.
+    void PlaceFromSettings();
+    void MakeToolbar();
+    bool StartGame();
+    void MakeBoard();
+    void MakeWindows();
+
     // The least client area that shows the whole toolbar and the board.
     static Extent SmallestClient();
     // The free area of the screen at p, or of the main screen when no screen is there.
     static Extent AvailableAt(QPoint p);
 
-    // Reads the figures of the current category; the figure file missing is reported,
-    // and then the program ends.
-    bool LoadFigures();
-
-    // Saved games (savedgames.cpp).
-    bool LoadProgress(const QString& path);
-    bool SaveProgress(const QString& path);
-    void SaveProgressAs();
-    void SaveCurrent();  // to the current file, or under a name when there is none
-    void SavePending();  // SaveCurrent when anything changed
-    void LoadBtnClick();
-    void NewgameBtnClick();
     QFileDialog& FileDialog(std::unique_ptr<QFileDialog>& dlg, bool save);
-
-    // Between figures (navigation.cpp).
-    void SwitchCategory(int newGroup);
-    void UpBtnClick();
-    void DownBtnClick();
-    void SelectBtnClick();
     // The about box; the language may have changed in it.
     void info();
     void WritePatternPosition(QPoint pos);
     void boxMouseDown(Qt::MouseButton button, QPoint pos);
+
+    // What the game session asks and shows (sessionhost.cpp).
+    bool AskNewGame() override;
+    std::optional<std::string> AskSaveName(const std::string& current) override;
+    bool AskOverwrite(const std::string& path) override;
+    std::optional<std::string> AskLoadName(const std::string& current) override;
+    std::optional<int> AskFigure() override;
+    void TellLoadFailed(const std::string& path) override;
+    void TellSaveFailed(const std::string& path) override;
+    void TellFigureFileMissing() override;
+    void ShowFigure() override;
+    void ShowSaveFile() override;
 
     // What play shows and sounds.
     void PlayWave(int number) override;
@@ -125,6 +129,7 @@ private:
     QString progDir_;
     IniFile ini_;
     Settings settings_{ini_};
+    DiskFileStore files_;
     Game game_;
     bool started_ = false;
     bool firstActivation_ = true;

@@ -2,6 +2,7 @@
 // figure's progress in the low nibble. See savedgame.md for the format.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "figures/progress.h"
 
 namespace zt {
+
+// A saved game is a byte per figure; anything larger is not one of ours. A save never
+// writes a file larger than this, so that every file the game wrote loads again.
+inline constexpr std::size_t kMaxSavedGameSize = 16 * 1024 * 1024;
 
 // The progress of `group` from the bytes of a saved game: the k-th byte of the category is
 // figure k. Figures beyond the file's bytes are 0; bytes beyond `figureCount` are ignored.

@@ -7,29 +7,29 @@
 namespace zt {
 
 void Game::TipBtnClick() {
-    if (board.playState != PlayState::Playing || !hasFigure()) return;
-    Board& b = board.board;
+    if (board_.playState != PlayState::Playing || !hasFigure()) return;
+    Board& b = board_.board;
     for (int p = 1; p <= kPieces; ++p)
-        if (p != board.liftedPiece) b.UnstampPiece(p);
-    board.liftedPiece = 0;  // a held piece is released
+        if (p != board_.liftedPiece) b.UnstampPiece(p);
+    board_.liftedPiece = 0;  // a held piece is released
     fx().DrawPieces(Colour::Silver, Colour::Silver);
     for (int p = 1; p <= kPieces; ++p) {
         b.placement(p) = startPlacements[p];
         b.StampPiece(p);
     }
-    const int n = std::min(states[level].hints() + 1, 7);
+    const int n = std::min(states_[level_].hints() + 1, 7);
     const bool givenUp = n == 7;
-    states[level] = TFigureState{
+    states_[level_] = TFigureState{
         static_cast<std::uint8_t>(n | (givenUp ? TFigureState::kSolvedBit : 0))};
-    if (givenUp) board.playState = PlayState::LaidOutByHints;
-    const TFigure& solution = figures.figure(level);
+    if (givenUp) board_.playState = PlayState::LaidOutByHints;
+    const TFigure& solution = figures_.figure(level_);
     for (int p = 1; p <= n; ++p) {
         b.UnstampPiece(p);
         b.placement(p) = solution[p];
         b.StampPiece(p);
     }
     fx().DrawPieces(givenUp ? Colour::Red : Colour::Black, Colour::Edge);
-    unsaved = true;
+    unsaved_ = true;
     fx().RepaintPattern();
 }
 

@@ -23,12 +23,12 @@ bool PiecesMatchTarget(const BoardState& s) {
 }
 
 void Game::CheckSolved() {
-    if (!PiecesMatchTarget(board)) return;
-    board.playState = PlayState::SolvedByPlayer;
+    if (!PiecesMatchTarget(board_)) return;
+    board_.playState = PlayState::SolvedByPlayer;
     fx().DrawPieces(Colour::Lime, Colour::Edge);
-    if (hasFigure() && !states[level].solved()) {
-        states[level].value |= TFigureState::kSolvedBit;
-        unsaved = true;
+    if (hasFigure() && !states_[level_].solved()) {
+        states_[level_].value |= TFigureState::kSolvedBit;
+        unsaved_ = true;
     }
     fx().PlayWave(5);
     fx().ShowSolvedDialog();

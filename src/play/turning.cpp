@@ -17,30 +17,30 @@ int PointerStep(int X, int Y, TPiecePos pos, int cell) {
 
 void Game::TurnStart(int X, int Y) {
     const TPiecePos pos = lifted();
-    turnRef = PointerStep(X, Y, pos, cellW) + pos.orientation;
+    turnRef_ = PointerStep(X, Y, pos, cellW_) + pos.orientation;
 }
 
 void Game::TurnStep(int X, int Y) {
     TPiecePos& pos = lifted();
     // Orientations count clockwise and angles counter-clockwise, so subtracting makes the
     // piece turn with the pointer.
-    int t = turnRef - PointerStep(X, Y, pos, cellW);
+    int t = turnRef_ - PointerStep(X, Y, pos, cellW_);
     while (t < 0) t += 16;
     t %= 16;
     const int o = pos.orientation;
     const int turned = t + 16 * (o / 16);  // the half never changes while turning
-    if (turned == o || !board.board.PieceInside(board.liftedPiece, pos.x, pos.y, turned)) return;
+    if (turned == o || !board_.board.PieceInside(board_.liftedPiece, pos.x, pos.y, turned)) return;
     fx().PlayWave(3);
-    fx().DrawOutline(board.liftedPiece, Colour::Outline);
+    fx().DrawOutline(board_.liftedPiece, Colour::Outline);
     pos.orientation = static_cast<std::uint8_t>(turned);
-    fx().DrawOutline(board.liftedPiece, Colour::Outline);
+    fx().DrawOutline(board_.liftedPiece, Colour::Outline);
 }
 
 void Game::Flip() {
-    if (board.liftedPiece != 7) return;
+    if (board_.liftedPiece != 7) return;
     TPiecePos& pos = lifted();
     const int flipped = FlipOrientation(pos.orientation);
-    if (!board.board.PieceInside(7, pos.x, pos.y, flipped)) return;
+    if (!board_.board.PieceInside(7, pos.x, pos.y, flipped)) return;
     fx().DrawOutline(7, Colour::Outline);
     pos.orientation = static_cast<std::uint8_t>(flipped);
     fx().DrawOutline(7, Colour::Outline);

@@ -145,7 +145,7 @@ TEST_P(NotAFileAtStartTest, ASavedGameThatIsNoFileIsReportedAndTheGameStarts) {
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0], QStringLiteral("Error occured while loading file ") +
                                      QString::fromStdString(game.filename().string()) + "!");
-    EXPECT_EQ(w.game().saveFile, game.string());
+    EXPECT_EQ(Peer(w.game()).saveFile, game.string());
 }
 
 TEST_P(NotAFileAtStartTest, AFigureFileThatIsNoFileEndsTheStartWithItsMessage) {

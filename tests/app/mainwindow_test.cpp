@@ -67,8 +67,8 @@ TEST_F(MainWindowTest, FirstStartShowsDefaultsSplashThenLanguageDialog) {
     EXPECT_EQ(w.toolPanel().button(ToolButton::Twin)->toolTip(),
               QStringLiteral("Category: twin Tangrams"));
     EXPECT_EQ(w.toolPanel().button(ToolButton::Exit)->toolTip(), QStringLiteral("I have enough!"));
-    EXPECT_EQ(w.game().level, 1);
-    EXPECT_EQ(w.game().board.currentFigure, Shifted(0));
+    EXPECT_EQ(Peer(w.game()).level, 1);
+    EXPECT_EQ(Peer(w.game()).board.currentFigure, Shifted(0));
     EXPECT_EQ(w.patternWindow().pos(), QPoint(500, 50));
     EXPECT_TRUE(w.patternWindow().isVisible());
     EXPECT_EQ(w.patternWindow().caption(), QStringLiteral("humans - 1"));
@@ -109,8 +109,8 @@ TEST_F(MainWindowTest, StoredSettingsAreReadWithTheirCorrections) {
     EXPECT_EQ(w.frameGeometry().size(), QSize(700, 500));
     EXPECT_TRUE(w.toolPanel().button(ToolButton::ABC)->isChecked());
     EXPECT_FALSE(w.toolPanel().soundOn());
-    EXPECT_EQ(w.game().group, 7);
-    EXPECT_EQ(w.game().level, 2);  // lowered to the last figure of the category
+    EXPECT_EQ(Peer(w.game()).group, 7);
+    EXPECT_EQ(Peer(w.game()).level, 2);  // lowered to the last figure of the category
     EXPECT_EQ(w.patternWindow().pos(), QPoint(256, 77));
     EXPECT_EQ(w.patternWindow().caption(), QStringLiteral("letters and numbers - 2"));
     EXPECT_EQ(w.toolPanel().button(ToolButton::Up)->toolTip(),
@@ -122,8 +122,8 @@ TEST_F(MainWindowTest, ALevelBelowOneAndANegativeGroupStartAtTheFirstFigure) {
     ModalWatcher modal;
     TMainform w(progDir(), ini());
     Start(w);
-    EXPECT_EQ(w.game().group, 0);
-    EXPECT_EQ(w.game().level, 1);
+    EXPECT_EQ(Peer(w.game()).group, 0);
+    EXPECT_EQ(Peer(w.game()).level, 1);
     EXPECT_EQ(w.patternWindow().caption(), QStringLiteral("Menschen - 1"));
     EXPECT_EQ(w.toolPanel().button(ToolButton::Twin)->toolTip(),
               QStringLiteral("Kategorie: Zwillingstangrams"));
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, ClosingWithYesWritesTheSettingsAndTheNextStartComesBack) 
         w.move(120, 60);
         w.resize(QSize(640, 480) - (w.frameGeometry().size() - w.size()));
         w.patternWindow().move(700, 90);
-        w.game().level = 3;
+        Peer(w.game()).level = 3;
         EXPECT_TRUE(w.close());
         EXPECT_EQ(modal.seen.back(), "zt::TEndGameDlg");
     }
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, ClosingWithYesWritesTheSettingsAndTheNextStartComesBack) 
     EXPECT_EQ(tongue, kTongueGerman);
     EXPECT_EQ(again.pos(), QPoint(120, 60));
     EXPECT_EQ(again.frameGeometry().size(), QSize(640, 480));
-    EXPECT_EQ(again.game().level, 3);
+    EXPECT_EQ(Peer(again.game()).level, 3);
     EXPECT_EQ(again.patternWindow().pos(), QPoint(700, 90));
     EXPECT_EQ(again.patternWindow().caption(), QStringLiteral("Menschen - 3"));
 }

@@ -82,7 +82,7 @@ protected:
 
     Game& game() { return w_->game(); }
     BoardView& box() { return w_->box(); }
-    int cell() { return game().cellW; }
+    int cell() { return game().cellW(); }
 
     // --- the events -------------------------------------------------------------------
 
@@ -122,9 +122,9 @@ protected:
     // A pixel around a piece's anchor: mostly the lifted piece, else any; near enough to
     // land in the move zone often, far enough to reach the turn zone and beyond.
     QPoint NearPiece() {
-        const int lifted = game().board.liftedPiece;
+        const int lifted = game().board().liftedPiece;
         const int p = lifted != 0 && Uniform(0, 1) == 0 ? lifted : Uniform(1, kPieces);
-        const TPiecePos at = game().board.board.placement(p);
+        const TPiecePos at = game().board().board.placement(p);
         const int reach = (Uniform(0, 2) < 2 ? gripRadius[pieceKind[p]] + 1 : 10) * cell() + 1;
         return {at.x * cell() + Uniform(-reach, reach), at.y * cell() + Uniform(-reach, reach)};
     }
@@ -244,7 +244,7 @@ protected:
     std::string Broken() {
         std::string broken;
         auto fail = [&broken](const std::string& what) { broken += what + "\n"; };
-        const BoardState& s = game().board;
+        const BoardState& s = game().board();
         const Board& b = s.board;
 
         if (!errors_.empty())
@@ -362,14 +362,14 @@ TEST_F(MonkeyTest, RandomPlayOnTheMainWindowKeepsEveryInvariant) {
 
     const auto started = std::chrono::steady_clock::now();
     for (long step = 1; step <= events; ++step) {
-        const BoardState before = game().board;
+        const BoardState before = game().board();
         recent_.push_back(std::to_string(step) + ": " + Perform());
         if (recent_.size() > 16) recent_.pop_front();
         QApplication::processEvents();
         const std::string broken = Broken();
         ASSERT_EQ(broken, "") << "seed " << seed << ", step " << step << ", the last events:\n"
                               << Recent();
-        Count(before, game().board);
+        Count(before, game().board());
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <cstdlib>
 
+#include "support/gamepeer.h"
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "app/toolbar.h"
@@ -27,12 +28,12 @@ int main(int argc, char** argv) {
     if (argc != 3) return 2;
     zt::TMainform w(QString::fromLocal8Bit(argv[1]), argv[2]);
     QToolButton* save = w.started() ? w.toolPanel().button(zt::ToolButton::Save) : nullptr;
-    if (save == nullptr || !save->isEnabled() || w.game().saveFile.empty()) return 3;
-    const int figures = w.game().figures.figureCount();
+    if (save == nullptr || !save->isEnabled() || Peer(w.game()).saveFile.empty()) return 3;
+    const int figures = Peer(w.game()).figures.figureCount();
     Say("ready\n", 6);
     for (bool newer = true;; newer = !newer) {
         for (int n = 1; n <= figures; ++n)
-            w.game().states[n] = {newer ? zt::killsave::NewValue(n) : zt::killsave::OldValue(n)};
+            Peer(w.game()).states[n] = {newer ? zt::killsave::NewValue(n) : zt::killsave::OldValue(n)};
         save->click();
         Say(".", 1);
     }

@@ -70,10 +70,10 @@ TEST_F(SavedGamesTest, SavingACategoryMovesItsBlockToTheEndAndKeepsTheOthers) {
     WriteBytes("old.pmg", {0x08, 0x01, 0x30, 0x3F, 0x31, 0x52, 0x5A});
     WriteIni("tongue=0\ngroup=3\nsave=" + Path("old.pmg") + "\n");
     auto w = Open();
-    EXPECT_EQ(w->game().states[1].value, 0);
-    EXPECT_EQ(w->game().states[2].value, 15);
+    EXPECT_EQ(Peer(w->game()).states[1].value, 0);
+    EXPECT_EQ(Peer(w->game()).states[2].value, 15);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Zorbo Tangram - Game old.pmg"));
-    w->game().states[1] = TFigureState{9};
+    Peer(w->game()).states[1] = TFigureState{9};
     Click(*w, ToolButton::Save);
     EXPECT_EQ(ReadBytes("old.pmg"), (Bytes{0x08, 0x01, 0x52, 0x5A, 0x39, 0x3F}));
 }
@@ -86,14 +86,14 @@ TEST_F(SavedGamesTest, LoadingTakesTheCategoryAndNamesTheGame) {
     auto w = Open();
     modal_.answers["QFileDialog"] = Choose(Path("tom.pmg"));
     Click(*w, ToolButton::Load);
-    EXPECT_EQ(w->game().states[1].value, 2);
-    EXPECT_EQ(w->game().states[2].value, 8);
-    EXPECT_EQ(w->game().states[3].value, 15);
-    EXPECT_FALSE(w->game().unsaved);
+    EXPECT_EQ(Peer(w->game()).states[1].value, 2);
+    EXPECT_EQ(Peer(w->game()).states[2].value, 8);
+    EXPECT_EQ(Peer(w->game()).states[3].value, 15);
+    EXPECT_FALSE(Peer(w->game()).unsaved);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Zorbo Tangram - Game tom.pmg"));
     EXPECT_EQ(w->patternWindow().caption(), QStringLiteral("humans - 1"));  // 2 hints, not solved
     // Two hints were taken on figure 1: pieces 1 and 2 lie at the solution.
-    EXPECT_EQ(w->game().board.board.placement(2), Shifted(0)[2]);
+    EXPECT_EQ(Peer(w->game()).board.board.placement(2), Shifted(0)[2]);
     EXPECT_TRUE(w->toolPanel().button(ToolButton::Tip)->isEnabled());
 
     // A file that is no saved game of ours (far too large): its message, nothing changes.
@@ -101,16 +101,16 @@ TEST_F(SavedGamesTest, LoadingTakesTheCategoryAndNamesTheGame) {
     Click(*w, ToolButton::Load);
     ASSERT_FALSE(modal_.messages.empty());
     EXPECT_EQ(modal_.messages.back(), QStringLiteral("Error occured while loading file huge.pmg!"));
-    EXPECT_EQ(w->game().saveFile, Path("tom.pmg"));
-    EXPECT_EQ(w->game().states[1].value, 2);
+    EXPECT_EQ(Peer(w->game()).saveFile, Path("tom.pmg"));
+    EXPECT_EQ(Peer(w->game()).states[1].value, 2);
 }
 
 TEST_F(SavedGamesTest, SaveUnderANameAsksBeforeOverwritingAndACancelSavesNothing) {
     WriteBytes("taken.pmg", {0x01});
     WriteIni("tongue=1\n");
     auto w = Open();
-    w->game().states[1] = TFigureState{8};
-    w->game().unsaved = true;
+    Peer(w->game()).states[1] = TFigureState{8};
+    Peer(w->game()).unsaved = true;
     // First the taken name: "No" brings the dialog back, and then it is cancelled.
     int dialogs = 0;
     modal_.answers["QFileDialog"] = [&](QWidget* d) {
@@ -127,12 +127,12 @@ TEST_F(SavedGamesTest, SaveUnderANameAsksBeforeOverwritingAndACancelSavesNothing
     EXPECT_EQ(modal_.messages.back().toStdString(),
               "Spiel taken.pmg existiert bereits. Überschreiben?");
     EXPECT_EQ(ReadBytes("taken.pmg"), (Bytes{0x01}));
-    EXPECT_TRUE(w->game().unsaved);
+    EXPECT_TRUE(Peer(w->game()).unsaved);
 
     modal_.answers["QFileDialog"] = Choose(Path("tom"));
     Click(*w, ToolButton::Save);
     EXPECT_EQ(ReadBytes("tom.pmg"), (Bytes{0x08, 0x00, 0x00}));
-    EXPECT_FALSE(w->game().unsaved);
+    EXPECT_FALSE(Peer(w->game()).unsaved);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Zorbo Tangram - Spiel tom.pmg"));
 }
 
@@ -140,8 +140,8 @@ TEST_F(SavedGamesTest, AFailedSaveLeavesTheOldGameIntactAndSaysSo) {
     WriteBytes("old.pmg", {0x08, 0x31, 0x32});
     WriteIni("tongue=0\nsave=" + Path("old.pmg") + "\n");
     auto w = Open();
-    w->game().states[2] = TFigureState{9};
-    w->game().unsaved = true;
+    Peer(w->game()).states[2] = TFigureState{9};
+    Peer(w->game()).unsaved = true;
     // A device that takes no more than four bytes: the write of five fails half way.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
@@ -155,8 +155,8 @@ TEST_F(SavedGamesTest, AFailedSaveLeavesTheOldGameIntactAndSaysSo) {
     EXPECT_EQ(modal_.messages.back(),
               QStringLiteral("Cannot save game old.pmg. Drive full or not writable."));
     EXPECT_EQ(ReadBytes("old.pmg"), (Bytes{0x08, 0x31, 0x32}));
-    EXPECT_TRUE(w->game().unsaved);
-    EXPECT_EQ(w->game().saveFile, Path("old.pmg"));
+    EXPECT_TRUE(Peer(w->game()).unsaved);
+    EXPECT_EQ(Peer(w->game()).saveFile, Path("old.pmg"));
 }
 
 TEST_F(SavedGamesTest, FileNamesWithMarkupShowAsTyped) {
@@ -167,9 +167,9 @@ TEST_F(SavedGamesTest, FileNamesWithMarkupShowAsTyped) {
     WriteBytes("<font color=red>taken.pmg", {0x01});
     WriteIni("tongue=0\nsave=" + Path(name + ".pmg") + "\n");
     auto w = Open();  // the load of the stored game fails
-    w->game().unsaved = true;
+    Peer(w->game()).unsaved = true;
     Click(*w, ToolButton::Save);  // and so does the save into it
-    w->game().saveFile.clear();
+    Peer(w->game()).saveFile.clear();
     modal_.answers["QFileDialog"] = Choose(Path("<font color=red>taken.pmg"));
     modal_.answers["QMessageBox"] = [](QWidget* d) {
         static_cast<QMessageBox*>(d)->done(QMessageBox::No);
@@ -193,20 +193,20 @@ TEST_F(SavedGamesTest, ANewGameSavesWhatChangedThenStartsAfresh) {
     WriteBytes("old.pmg", {0x08});
     WriteIni("tongue=0\nsave=" + Path("old.pmg") + "\n");
     auto w = Open();
-    w->game().states[2] = TFigureState{3};
-    w->game().unsaved = true;
+    Peer(w->game()).states[2] = TFigureState{3};
+    Peer(w->game()).unsaved = true;
     modal_.answers["zt::TGiveUpDlg"] = AnswerYes;
     Click(*w, ToolButton::Newgame);
     EXPECT_EQ(ReadBytes("old.pmg"), (Bytes{0x08, 0x03, 0x00}));
-    EXPECT_EQ(w->game().states[1].value, 0);
-    EXPECT_EQ(w->game().states[2].value, 0);
-    EXPECT_TRUE(w->game().saveFile.empty());
+    EXPECT_EQ(Peer(w->game()).states[1].value, 0);
+    EXPECT_EQ(Peer(w->game()).states[2].value, 0);
+    EXPECT_TRUE(Peer(w->game()).saveFile.empty());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Zorbo Tangram"));
     // "No" to the question changes nothing.
-    w->game().states[1] = TFigureState{8};
+    Peer(w->game()).states[1] = TFigureState{8};
     modal_.answers.erase("zt::TGiveUpDlg");
     Click(*w, ToolButton::Newgame);
-    EXPECT_EQ(w->game().states[1].value, 8);
+    EXPECT_EQ(Peer(w->game()).states[1].value, 8);
 }
 
 TEST_F(SavedGamesTest, CancellingThePendingSaveStopsNeitherLoadNorNewGameNorClose) {
@@ -214,8 +214,8 @@ TEST_F(SavedGamesTest, CancellingThePendingSaveStopsNeitherLoadNorNewGameNorClos
     WriteIni("tongue=0\n");
     auto w = Open();
     auto dirty = [&] {
-        w->game().states[3] = TFigureState{8};
-        w->game().unsaved = true;
+        Peer(w->game()).states[3] = TFigureState{8};
+        Peer(w->game()).unsaved = true;
     };
     // Load: the open dialog picks the file, the save dialog for the old progress is cancelled.
     dirty();
@@ -228,20 +228,20 @@ TEST_F(SavedGamesTest, CancellingThePendingSaveStopsNeitherLoadNorNewGameNorClos
     };
     Click(*w, ToolButton::Load);
     EXPECT_EQ(n, 2);
-    EXPECT_EQ(w->game().states[1].value, 9);
-    EXPECT_EQ(w->game().saveFile, Path("tom.pmg"));
+    EXPECT_EQ(Peer(w->game()).states[1].value, 9);
+    EXPECT_EQ(Peer(w->game()).saveFile, Path("tom.pmg"));
 
     // New game with no current file: the save dialog is cancelled, the new game happens.
     modal_.answers["zt::TGiveUpDlg"] = AnswerYes;
     modal_.answers["zt::TEndGameDlg"] = AnswerYes;
     modal_.answers["QFileDialog"] = Cancel;
-    w->game().saveFile.clear();
+    Peer(w->game()).saveFile.clear();
     dirty();
     const size_t before = modal_.seen.size();
     Click(*w, ToolButton::Newgame);
     EXPECT_EQ(modal_.seen.size(), before + 2);
     EXPECT_EQ(modal_.seen.back(), "QFileDialog");
-    EXPECT_EQ(w->game().states[3].value, 0);
+    EXPECT_EQ(Peer(w->game()).states[3].value, 0);
 
     // Close: the save dialog is cancelled and the program still ends, "save" empty.
     dirty();
@@ -259,37 +259,37 @@ TEST_F(SavedGamesTest, ACategorySwitchSavesTheOneLeftAndLoadsTheNewOne) {
     EXPECT_EQ(ReadBytes("g.pmg"), (Bytes{0x31, 0x08, 0x5F}));
     Click(*w, ToolButton::Build);  // category 3, two figures
     EXPECT_EQ(ReadBytes("g.pmg"), (Bytes{0x31, 0x5F, 0x08, 0x00, 0x00}));
-    EXPECT_EQ(w->game().group, 3);
-    EXPECT_EQ(w->game().level, 2);  // lowered to the last figure
-    EXPECT_EQ(w->game().states[1].value, 1);
+    EXPECT_EQ(Peer(w->game()).group, 3);
+    EXPECT_EQ(Peer(w->game()).level, 2);  // lowered to the last figure
+    EXPECT_EQ(Peer(w->game()).states[1].value, 1);
     EXPECT_EQ(w->patternWindow().caption(), QStringLiteral("buildings and ships - 2"));
-    EXPECT_FALSE(w->game().unsaved);
+    EXPECT_FALSE(Peer(w->game()).unsaved);
 
     // Without a current file the switch asks for a name; after a cancel it still switches.
-    w->game().saveFile.clear();
+    Peer(w->game()).saveFile.clear();
     modal_.answers["QFileDialog"] = Cancel;
     Click(*w, ToolButton::Twin);
     EXPECT_EQ(modal_.seen.back(), "QFileDialog");
-    EXPECT_EQ(w->game().group, 5);
-    EXPECT_EQ(w->game().states[1].value, 0);
+    EXPECT_EQ(Peer(w->game()).group, 5);
+    EXPECT_EQ(Peer(w->game()).states[1].value, 0);
 }
 
 TEST_F(SavedGamesTest, UpAndDownStopAtTheEndsAndSetTheFigureUpAgain) {
     WriteIni("tongue=0\n");
     auto w = Open();
     Click(*w, ToolButton::Down);
-    EXPECT_EQ(w->game().level, 1);
+    EXPECT_EQ(Peer(w->game()).level, 1);
     Click(*w, ToolButton::Up);
     Click(*w, ToolButton::Up);
-    EXPECT_EQ(w->game().level, 3);
-    EXPECT_EQ(w->game().board.currentFigure, Shifted(2));
+    EXPECT_EQ(Peer(w->game()).level, 3);
+    EXPECT_EQ(Peer(w->game()).board.currentFigure, Shifted(2));
     // Carry a piece away, then Up on the last figure lays it out afresh.
-    w->game().board.board.UnstampPiece(6);
-    w->game().board.board.placement(6) = {60, 40, 0};
-    w->game().board.board.StampPiece(6);
+    Peer(w->game()).board.board.UnstampPiece(6);
+    Peer(w->game()).board.board.placement(6) = {60, 40, 0};
+    Peer(w->game()).board.board.StampPiece(6);
     Click(*w, ToolButton::Up);
-    EXPECT_EQ(w->game().level, 3);
-    EXPECT_EQ(w->game().board.board.placement(6), startPlacements[6]);
+    EXPECT_EQ(Peer(w->game()).level, 3);
+    EXPECT_EQ(Peer(w->game()).board.board.placement(6), startPlacements[6]);
     EXPECT_EQ(w->patternWindow().caption(), QStringLiteral("humans - 3"));
 }
 
@@ -297,21 +297,21 @@ TEST_F(SavedGamesTest, SevenHintsThroughTheButtonGiveTheFigureUp) {
     WriteIni("tongue=0\n");
     auto w = Open();
     for (int n = 1; n <= 7; ++n) Click(*w, ToolButton::Tip);
-    EXPECT_EQ(w->game().states[1].value, 15);
-    EXPECT_EQ(w->game().board.playState, PlayState::LaidOutByHints);
-    EXPECT_TRUE(w->game().unsaved);
+    EXPECT_EQ(Peer(w->game()).states[1].value, 15);
+    EXPECT_EQ(Peer(w->game()).board.playState, PlayState::LaidOutByHints);
+    EXPECT_TRUE(Peer(w->game()).unsaved);
     EXPECT_EQ(w->patternWindow().caption(), QStringLiteral("humans - 1 - dropped"));
     const QImage& board = w->box().picture().image();
-    const int c = w->game().cellW;
+    const int c = Peer(w->game()).cellW;
     EXPECT_EQ(board.pixelColor(Shifted(0)[6].x * c, Shifted(0)[6].y * c), QColor(255, 0, 0));
     QTest::mouseClick(&w->box(), Qt::LeftButton, {},
                       QPoint(Shifted(0)[6].x * c, Shifted(0)[6].y * c));
-    EXPECT_EQ(w->game().board.liftedPiece, 0);
+    EXPECT_EQ(Peer(w->game()).board.liftedPiece, 0);
     // Coming back to it: solved, so the pieces start afresh and no hint is offered.
     Click(*w, ToolButton::Up);
     Click(*w, ToolButton::Down);
     EXPECT_FALSE(w->toolPanel().button(ToolButton::Tip)->isEnabled());
-    EXPECT_EQ(w->game().board.board.placement(1), startPlacements[1]);
+    EXPECT_EQ(Peer(w->game()).board.board.placement(1), startPlacements[1]);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "support/gamepeer.h"
 #include "board/figuresetup.h"
 #include "figures/figurefile.h"
 #include "figures/patterncaption.h"
@@ -127,35 +128,35 @@ TEST_F(FigureFileOnDisk, LoadingLowersTheLevelAndAMissingFileChangesNothing) {
     for (int n = 1; n <= 300; ++n) Append(bytes, 6, Figure(n));  // beyond one read chunk
     const auto path = Write(bytes);
     Game g;
-    g.group = 4;
-    g.level = 57;
-    ASSERT_TRUE(g.LoadFigures(path));
-    EXPECT_EQ(g.figures.figureCount(), 40);
-    EXPECT_EQ(g.level, 40);
-    g.level = 12;
-    ASSERT_TRUE(g.LoadFigures(path));
-    EXPECT_EQ(g.level, 12);
-    g.group = 6;
-    ASSERT_TRUE(g.LoadFigures(path));
-    EXPECT_EQ(g.figures.figureCount(), 300);
-    EXPECT_EQ(g.figures.figure(300), Figure(300));
+    Peer(g).group = 4;
+    Peer(g).level = 57;
+    ASSERT_TRUE(GamePeer::LoadFigures(g, path));
+    EXPECT_EQ(Peer(g).figures.figureCount(), 40);
+    EXPECT_EQ(Peer(g).level, 40);
+    Peer(g).level = 12;
+    ASSERT_TRUE(GamePeer::LoadFigures(g, path));
+    EXPECT_EQ(Peer(g).level, 12);
+    Peer(g).group = 6;
+    ASSERT_TRUE(GamePeer::LoadFigures(g, path));
+    EXPECT_EQ(Peer(g).figures.figureCount(), 300);
+    EXPECT_EQ(Peer(g).figures.figure(300), Figure(300));
 
-    EXPECT_FALSE(g.LoadFigures(dir_ / "missing.dat"));
-    EXPECT_EQ(g.figures.figureCount(), 300);
+    EXPECT_FALSE(GamePeer::LoadFigures(g, dir_ / "missing.dat"));
+    EXPECT_EQ(Peer(g).figures.figureCount(), 300);
 }
 
 TEST_F(FigureFileOnDisk, AnEmptyCategoryShowsThePiecesAtTheStartAndNoFigure) {
     std::vector<std::uint8_t> bytes;
     Append(bytes, 0, Figure(1));
     Game g;
-    g.group = 3;
-    ASSERT_TRUE(g.LoadFigures(Write(bytes)));
-    EXPECT_EQ(g.level, 0);
+    Peer(g).group = 3;
+    ASSERT_TRUE(GamePeer::LoadFigures(g, Write(bytes)));
+    EXPECT_EQ(Peer(g).level, 0);
     g.SetUpFigure();
     EXPECT_FALSE(g.hasFigure());
-    EXPECT_FALSE(g.tipEnabled);
-    EXPECT_EQ(g.board.board.targetLayer(), TCellGrid{});
-    for (int p = 1; p <= kPieces; ++p) EXPECT_EQ(g.board.board.placement(p), startPlacements[p]);
+    EXPECT_FALSE(Peer(g).tipEnabled);
+    EXPECT_EQ(Peer(g).board.board.targetLayer(), TCellGrid{});
+    for (int p = 1; p <= kPieces; ++p) EXPECT_EQ(Peer(g).board.board.placement(p), startPlacements[p]);
 }
 
 TEST(Game, ALevelBelowOneStartsAtTheFirstFigure) {
@@ -163,11 +164,11 @@ TEST(Game, ALevelBelowOneStartsAtTheFirstFigure) {
     Append(bytes, 0, Figure(1));
     Append(bytes, 0, Figure(2));
     Game g;
-    ParseFigures(bytes, 0, g.figures);
-    g.level = -4;
+    ParseFigures(bytes, 0, Peer(g).figures);
+    Peer(g).level = -4;
     g.SetUpFigure();
-    EXPECT_EQ(g.level, 1);
-    EXPECT_EQ(g.board.currentFigure, Figure(1));
+    EXPECT_EQ(Peer(g).level, 1);
+    EXPECT_EQ(Peer(g).board.currentFigure, Figure(1));
 }
 
 struct CaptionCase {

@@ -44,12 +44,12 @@ protected:
         Start(*w_);
         w_->resize(800, 533);  // cells of 6 pixels
         QApplication::processEvents();
-        ASSERT_EQ(w_->game().cellW, 6);
+        ASSERT_EQ(Peer(w_->game()).cellW, 6);
     }
     void TearDown() override { w_.reset(); }
 
     BoardView& box() { return w_->box(); }
-    const TPiecePos& At(int p) { return w_->game().board.board.placement(p); }
+    const TPiecePos& At(int p) { return Peer(w_->game()).board.board.placement(p); }
     static QPoint Px(int gx, int gy) { return {gx * 6, gy * 6}; }
 
     // The sounds asked for since the last call, without the stops before each.
@@ -111,7 +111,7 @@ protected:
     bool PictureIsFresh() {
         BoardPicture fresh;
         fresh.Resize(6);
-        fresh.Paint(w_->game().board);
+        fresh.Paint(Peer(w_->game()).board);
         return box().picture().image() == fresh.image();
     }
 
@@ -124,17 +124,17 @@ TEST_F(BoardPlayTest, AFigureIsSolvedFromTheStartByPressesAndDrags) {
     for (int p = 1; p <= 7; ++p) {
         const TPiecePos target = kHouse[p];
         Drag(Px(At(p).x, At(p).y), Px(target.x, target.y));  // lift by the anchor and carry
-        ASSERT_EQ(w_->game().board.liftedPiece, p);
+        ASSERT_EQ(Peer(w_->game()).board.liftedPiece, p);
         if (At(p).orientation != target.orientation) TurnTo(p, target.orientation);
         ASSERT_EQ(At(p), target) << "piece " << p;
         EXPECT_TRUE(PictureIsFresh()) << "piece " << p;
         Press(EmptySpot());
-        ASSERT_EQ(w_->game().board.liftedPiece, 0) << "piece " << p << " was not put down";
+        ASSERT_EQ(Peer(w_->game()).board.liftedPiece, 0) << "piece " << p << " was not put down";
     }
     EXPECT_EQ(modal_.seen.back(), "zt::TSolvedDlg");
-    EXPECT_EQ(w_->game().board.playState, PlayState::SolvedByPlayer);
-    EXPECT_EQ(w_->game().states[1].value, 8);
-    EXPECT_TRUE(w_->game().unsaved);
+    EXPECT_EQ(Peer(w_->game()).board.playState, PlayState::SolvedByPlayer);
+    EXPECT_EQ(Peer(w_->game()).states[1].value, 8);
+    EXPECT_TRUE(Peer(w_->game()).unsaved);
     EXPECT_TRUE(PictureIsFresh());
     EXPECT_EQ(box().picture().image().pixelColor(Px(kHouse[6].x, kHouse[6].y)),
               ToQColor(Colour::Lime));
@@ -148,7 +148,7 @@ TEST_F(BoardPlayTest, AFigureIsSolvedFromTheStartByPressesAndDrags) {
     const QImage before = box().picture().image().copy();
     Press(Px(kHouse[6].x, kHouse[6].y));
     Press(Px(kHouse[7].x, kHouse[7].y), Qt::RightButton);
-    EXPECT_EQ(w_->game().board.liftedPiece, 0);
+    EXPECT_EQ(Peer(w_->game()).board.liftedPiece, 0);
     EXPECT_EQ(box().picture().image(), before);
     EXPECT_TRUE(Sounds().empty());
 }
@@ -158,18 +158,18 @@ TEST_F(BoardPlayTest, ARefusedPutDownThudsAndOnePressCanPutDownAndLift) {
     Sounds();
     Press(EmptySpot());
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"play w6.wav"}));
-    EXPECT_EQ(w_->game().board.liftedPiece, 6);
+    EXPECT_EQ(Peer(w_->game()).board.liftedPiece, 6);
     Drag(Px(8, 12), Px(40, 40));  // grab it again and carry it to the middle
     Sounds();
     Press(Px(113, 8));  // on the large triangle top right: down, and that one up
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"play w2.wav", "play w1.wav"}));
-    EXPECT_EQ(w_->game().board.liftedPiece, 5);
+    EXPECT_EQ(Peer(w_->game()).board.liftedPiece, 5);
     EXPECT_TRUE(PictureIsFresh());
 }
 
 TEST_F(BoardPlayTest, TheRightButtonFlipsTheHeldParallelogramAndThePictureStaysTrue) {
     Drag(Px(116, 43), Px(60, 40));
-    ASSERT_EQ(w_->game().board.liftedPiece, 7);
+    ASSERT_EQ(Peer(w_->game()).board.liftedPiece, 7);
     Press(Px(1, 1), Qt::RightButton);
     EXPECT_EQ(At(7).orientation, 32 - 14);
     EXPECT_TRUE(PictureIsFresh());
@@ -177,7 +177,7 @@ TEST_F(BoardPlayTest, TheRightButtonFlipsTheHeldParallelogramAndThePictureStaysT
     EXPECT_EQ(At(7).orientation, 20);
     EXPECT_TRUE(PictureIsFresh());
     Press(EmptySpot());
-    EXPECT_EQ(w_->game().board.liftedPiece, 0);
+    EXPECT_EQ(Peer(w_->game()).board.liftedPiece, 0);
     EXPECT_TRUE(PictureIsFresh());
 }
 

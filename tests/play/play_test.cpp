@@ -22,7 +22,7 @@ constexpr int kCell = 6;
 
 class PlayTest : public HouseGameTest {
 protected:
-    const TPiecePos& At(int p) const { return game_.board.board.placement(p); }
+    const TPiecePos& At(int p) const { return game_.board().board.placement(p); }
     // Press and release at a grid point's pixel.
     void PressAt(int gx, int gy, Game::Button b = Game::Button::Left) {
         game_.boxMouseDown(b, gx * kCell, gy * kCell);
@@ -33,15 +33,15 @@ protected:
 };
 
 TEST_F(PlayTest, LiftingErasesThePieceRedrawsTheOthersAndOutlinesIt) {
-    const TCellGrid before = game_.board.board.pieceLayer();
+    const TCellGrid before = Peer(game_).board.board.pieceLayer();
     PressAt(7, 42);  // the square's anchor: its move zone
-    EXPECT_EQ(game_.board.liftedPiece, 6);
-    EXPECT_EQ(game_.grip, kGripMove);
+    EXPECT_EQ(Peer(game_).board.liftedPiece, 6);
+    EXPECT_EQ(Peer(game_).grip, kGripMove);
     EXPECT_EQ(fx_.log, (Log{"wave 1", "piece 6 silver/silver", "pieces black/edge",
                             "outline 6 outline at 7,42,0"}));
-    game_.board.board.StampPiece(6);  // the lifted piece is out of the layer
-    EXPECT_EQ(game_.board.board.pieceLayer(), before);
-    game_.board.board.UnstampPiece(6);
+    Peer(game_).board.board.StampPiece(6);  // the lifted piece is out of the layer
+    EXPECT_EQ(Peer(game_).board.board.pieceLayer(), before);
+    Peer(game_).board.board.UnstampPiece(6);
 }
 
 TEST_F(PlayTest, DraggingMovesWholeCellsAndStopsAtTheEdge) {
@@ -68,9 +68,9 @@ TEST_F(PlayTest, DraggingMovesWholeCellsAndStopsAtTheEdge) {
 
 TEST_F(PlayTest, AnOffsetGripKeepsThePointerWhereItHeldThePiece) {
     game_.boxMouseDown(Game::Button::Left, 8 * kCell + 3, 43 * kCell);  // one cell off the anchor
-    ASSERT_EQ(game_.grip, kGripMove);
-    EXPECT_EQ(game_.dragDX, -1);
-    EXPECT_EQ(game_.dragDY, -1);
+    ASSERT_EQ(Peer(game_).grip, kGripMove);
+    EXPECT_EQ(Peer(game_).dragDX, -1);
+    EXPECT_EQ(Peer(game_).dragDY, -1);
     DragTo(41, 31);
     EXPECT_EQ(At(6), (TPiecePos{40, 30, 0}));
 }
@@ -81,13 +81,13 @@ TEST_F(PlayTest, APutDownWhereThePieceFitsStampsIt) {
     fx_.log.clear();
     PressOnEmptyBoard();
     EXPECT_EQ(fx_.log, (Log{"wave 2", "piece 6 black/edge"}));
-    EXPECT_EQ(game_.board.liftedPiece, 0);
+    EXPECT_EQ(Peer(game_).board.liftedPiece, 0);
     Board expected;
     for (int p = 1; p <= 7; ++p) {
         expected.placement(p) = At(p);
         expected.StampPiece(p);
     }
-    EXPECT_EQ(game_.board.board.pieceLayer(), expected.pieceLayer());
+    EXPECT_EQ(Peer(game_).board.board.pieceLayer(), expected.pieceLayer());
 }
 
 TEST_F(PlayTest, ARefusedPutDownThuddsAndKeepsThePieceLifted) {
@@ -96,8 +96,8 @@ TEST_F(PlayTest, ARefusedPutDownThuddsAndKeepsThePieceLifted) {
     fx_.log.clear();
     PressOnEmptyBoard();
     EXPECT_EQ(fx_.log, (Log{"wave 6"}));
-    EXPECT_EQ(game_.board.liftedPiece, 6);
-    EXPECT_EQ(game_.grip, kGripOutside);
+    EXPECT_EQ(Peer(game_).board.liftedPiece, 6);
+    EXPECT_EQ(Peer(game_).grip, kGripOutside);
     DragTo(40, 40);  // grip 0: a drag does nothing until the next press
     EXPECT_EQ(At(6), (TPiecePos{8, 12, 0}));
 }
@@ -109,35 +109,35 @@ TEST_F(PlayTest, OnePressPutsTheHeldPieceDownAndLiftsTheOneUnderThePointer) {
     PressAt(8, 8);  // on the large triangle, piece 4
     EXPECT_EQ(fx_.log, (Log{"wave 2", "piece 6 black/edge", "wave 1", "piece 4 silver/silver",
                             "pieces black/edge", "outline 4 outline at 8,8,8"}));
-    EXPECT_EQ(game_.board.liftedPiece, 4);
+    EXPECT_EQ(Peer(game_).board.liftedPiece, 4);
 }
 
 TEST_F(PlayTest, WherePiecesTouchTheHigherNumberIsLifted) {
     // Piece 1 put down against the square's edge; the shared edge belongs to both.
-    game_.board.board.UnstampPiece(1);
-    game_.board.board.placement(1) = {20, 42, 0};  // corners (13,45) (23,45) (23,35)
-    game_.board.board.StampPiece(1);
-    game_.board.board.UnstampPiece(6);
-    game_.board.board.placement(6) = {28, 40, 0};  // corners (23,35) .. (33,45)
-    game_.board.board.StampPiece(6);
+    Peer(game_).board.board.UnstampPiece(1);
+    Peer(game_).board.board.placement(1) = {20, 42, 0};  // corners (13,45) (23,45) (23,35)
+    Peer(game_).board.board.StampPiece(1);
+    Peer(game_).board.board.UnstampPiece(6);
+    Peer(game_).board.board.placement(6) = {28, 40, 0};  // corners (23,35) .. (33,45)
+    Peer(game_).board.board.StampPiece(6);
     PressAt(23, 40);
-    EXPECT_EQ(game_.board.liftedPiece, 6);
+    EXPECT_EQ(Peer(game_).board.liftedPiece, 6);
 }
 
 TEST_F(PlayTest, PressesOutsideTheRasterAndOnATinyBoardDoNothing) {
     game_.boxMouseDown(Game::Button::Left, 121 * kCell, 10 * kCell);
     game_.boxMouseDown(Game::Button::Left, 10 * kCell, 81 * kCell);
     EXPECT_TRUE(fx_.log.empty());
-    game_.cellW = 0;
+    Peer(game_).cellW = 0;
     game_.boxMouseDown(Game::Button::Left, 0, 0);
     game_.boxMouseMove(true, 0, 0);
     EXPECT_TRUE(fx_.log.empty());
-    EXPECT_EQ(game_.board.liftedPiece, 0);
+    EXPECT_EQ(Peer(game_).board.liftedPiece, 0);
 }
 
 // The pixel 100 pixels from the anchor of piece p in the direction of angle step `step`.
 QPointLike PointerAt(const Game& g, int p, int step) {
-    const TPiecePos pos = g.board.board.placement(p);
+    const TPiecePos pos = g.board().board.placement(p);
     const long double a = step * std::numbers::pi_v<long double> / 8;
     return {pos.x * kCell + static_cast<int>(std::lround(100 * std::cos(a))),
             pos.y * kCell - static_cast<int>(std::lround(100 * std::sin(a)))};
@@ -146,14 +146,14 @@ QPointLike PointerAt(const Game& g, int p, int step) {
 TEST_F(PlayTest, TurningFollowsThePointerInSteps) {
     // The square in orientation 5, gripped on its edge straight to the right of its
     // anchor, exactly 5 cells out: the turn zone, at angle step 0.
-    game_.board.board.UnstampPiece(6);
-    game_.board.board.placement(6) = {60, 40, 5};
-    game_.board.board.StampPiece(6);
+    Peer(game_).board.board.UnstampPiece(6);
+    Peer(game_).board.board.placement(6) = {60, 40, 5};
+    Peer(game_).board.board.StampPiece(6);
     fx_.log.clear();
     PressAt(65, 40);
-    ASSERT_EQ(game_.board.liftedPiece, 6);
-    ASSERT_EQ(game_.grip, kGripTurn);
-    EXPECT_EQ(game_.turnRef, 5);
+    ASSERT_EQ(Peer(game_).board.liftedPiece, 6);
+    ASSERT_EQ(Peer(game_).grip, kGripTurn);
+    EXPECT_EQ(Peer(game_).turnRef, 5);
     EXPECT_EQ(fx_.log.size(), 4u);  // the lift only: a turn start draws nothing
     fx_.log.clear();
     DragTo(60, 30);  // straight above: step 4
@@ -169,15 +169,15 @@ TEST_F(PlayTest, TurningFollowsThePointerInSteps) {
 }
 
 TEST_F(PlayTest, TurningKeepsTheMirroredHalf) {
-    game_.board.board.UnstampPiece(7);
-    game_.board.board.placement(7) = {60, 40, 20};
-    game_.board.board.StampPiece(7);
+    Peer(game_).board.board.UnstampPiece(7);
+    Peer(game_).board.board.placement(7) = {60, 40, 20};
+    Peer(game_).board.board.StampPiece(7);
     PressAt(60, 40);
-    ASSERT_EQ(game_.board.liftedPiece, 7);
-    game_.grip = kGripTurn;
+    ASSERT_EQ(Peer(game_).board.liftedPiece, 7);
+    Peer(game_).grip = kGripTurn;
     const auto right = PointerAt(game_, 7, 0);
     game_.TurnStart(right.x, right.y);
-    EXPECT_EQ(game_.turnRef, 20);
+    EXPECT_EQ(Peer(game_).turnRef, 20);
     const auto ccw = PointerAt(game_, 7, 6);
     game_.boxMouseMove(true, ccw.x, ccw.y);
     EXPECT_EQ(At(7).orientation, 30);
@@ -188,12 +188,12 @@ TEST_F(PlayTest, TurningKeepsTheMirroredHalf) {
 
 TEST_F(PlayTest, ATurnThatWouldLeaveTheRasterWaitsForTheNextAllowedOne) {
     // The parallelogram close to the left edge: lying flat it fits, standing up it would not.
-    game_.board.board.UnstampPiece(7);
-    game_.board.board.placement(7) = {60, 8, 0};  // corners (50,13) (60,13) (70,3) (60,3)
-    game_.board.board.StampPiece(7);
+    Peer(game_).board.board.UnstampPiece(7);
+    Peer(game_).board.board.placement(7) = {60, 8, 0};  // corners (50,13) (60,13) (70,3) (60,3)
+    Peer(game_).board.board.StampPiece(7);
     PressAt(60, 8);
-    ASSERT_EQ(game_.board.liftedPiece, 7);
-    game_.grip = kGripTurn;
+    ASSERT_EQ(Peer(game_).board.liftedPiece, 7);
+    Peer(game_).grip = kGripTurn;
     const auto right = PointerAt(game_, 7, 0);
     game_.TurnStart(right.x, right.y);
     fx_.log.clear();
@@ -209,12 +209,12 @@ TEST_F(PlayTest, ATurnThatWouldLeaveTheRasterWaitsForTheNextAllowedOne) {
 TEST_F(PlayTest, TheRightButtonFlipsOnlyTheParallelogram) {
     const std::pair<int, int> flips[] = {{0, 16}, {8, 16}, {16, 0}, {24, 0},
                                          {3, 29}, {29, 3}, {15, 17}};
-    game_.board.board.UnstampPiece(7);
-    game_.board.board.placement(7) = {60, 40, 0};
-    game_.board.board.StampPiece(7);
+    Peer(game_).board.board.UnstampPiece(7);
+    Peer(game_).board.board.placement(7) = {60, 40, 0};
+    Peer(game_).board.board.StampPiece(7);
     PressAt(60, 40);
     for (auto [from, to] : flips) {
-        game_.board.board.placement(7).orientation = static_cast<std::uint8_t>(from);
+        Peer(game_).board.board.placement(7).orientation = static_cast<std::uint8_t>(from);
         fx_.log.clear();
         PressAt(1, 1, Game::Button::Right);  // where the right press lands does not matter
         EXPECT_EQ(At(7).orientation, to) << from;
@@ -233,8 +233,8 @@ TEST_F(PlayTest, TheFigureBuiltAnywhereIsSolvedOnceAndThenBlocksPlay) {
         TPiecePos to = kHouse[p];
         to.x = static_cast<std::uint8_t>(to.x - 4);
         PressAt(At(p).x, At(p).y);
-        ASSERT_EQ(game_.board.liftedPiece, p);
-        game_.board.board.placement(p).orientation = to.orientation;  // turned by hand
+        ASSERT_EQ(Peer(game_).board.liftedPiece, p);
+        Peer(game_).board.board.placement(p).orientation = to.orientation;  // turned by hand
         DragTo(to.x, to.y);
         fx_.log.clear();
         PressOnEmptyBoard();
@@ -244,30 +244,30 @@ TEST_F(PlayTest, TheFigureBuiltAnywhereIsSolvedOnceAndThenBlocksPlay) {
     }
     EXPECT_EQ(fx_.log, (Log{"wave 2", "piece 7 black/edge", "pieces lime/edge", "wave 5",
                             "solved dialog", "pattern"}));
-    EXPECT_EQ(game_.board.playState, PlayState::SolvedByPlayer);
-    EXPECT_TRUE(game_.states[1].solved());
-    EXPECT_TRUE(game_.unsaved);
+    EXPECT_EQ(Peer(game_).board.playState, PlayState::SolvedByPlayer);
+    EXPECT_TRUE(Peer(game_).states[1].solved());
+    EXPECT_TRUE(Peer(game_).unsaved);
 
     fx_.log.clear();
     PressAt(At(6).x, At(6).y);
     PressAt(At(7).x, At(7).y, Game::Button::Right);
     EXPECT_TRUE(fx_.log.empty());
-    EXPECT_EQ(game_.board.liftedPiece, 0);
+    EXPECT_EQ(Peer(game_).board.liftedPiece, 0);
 
     // Solving it again announces it, but the progress does not change.
-    game_.unsaved = false;
-    game_.states[1].value = 8 | 3;
+    Peer(game_).unsaved = false;
+    Peer(game_).states[1].value = 8 | 3;
     game_.SetUpFigure();
     for (int p = 1; p <= 7; ++p) {
-        game_.board.board.UnstampPiece(p);
-        game_.board.board.placement(p) = kHouse[p];
-        game_.board.board.StampPiece(p);
+        Peer(game_).board.board.UnstampPiece(p);
+        Peer(game_).board.board.placement(p) = kHouse[p];
+        Peer(game_).board.board.StampPiece(p);
     }
     fx_.log.clear();
     game_.CheckSolved();
     EXPECT_EQ(fx_.log, (Log{"pieces lime/edge", "wave 5", "solved dialog", "pattern"}));
-    EXPECT_EQ(game_.states[1].value, 11);
-    EXPECT_FALSE(game_.unsaved);
+    EXPECT_EQ(Peer(game_).states[1].value, 11);
+    EXPECT_FALSE(Peer(game_).unsaved);
 }
 
 TEST(SolutionCheck, ComparesCellsAfterOneShift) {

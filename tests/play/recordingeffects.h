@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "play/game.h"
+#include "support/gamepeer.h"
 #include "support/house.h"
 
 namespace zt {
@@ -25,7 +26,7 @@ public:
         log.push_back("pieces " + Name(fill) + "/" + Name(pen));
     }
     void DrawOutline(int p, Colour c) override {
-        const TPiecePos pos = game->board.board.placement(p);
+        const TPiecePos pos = game->board().board.placement(p);
         log.push_back("outline " + std::to_string(p) + " " + Name(c) + " at " +
                       std::to_string(pos.x) + "," + std::to_string(pos.y) + "," +
                       std::to_string(pos.orientation));
@@ -62,9 +63,9 @@ protected:
     void SetUp() override {
         fx_.game = &game_;
         game_.SetEffects(&fx_);
-        game_.figures.append(kHouse);
-        game_.level = 1;
-        game_.cellW = kCell;
+        Peer(game_).figures.append(kHouse);
+        Peer(game_).level = 1;
+        Peer(game_).cellW = kCell;
         game_.SetUpFigure();
     }
     RecordingEffects fx_;

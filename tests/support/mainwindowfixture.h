@@ -26,6 +26,7 @@
 #include "app/mainwindow.h"
 #include "app/messagedialogs.h"
 #include "figures/figurefile.h"
+#include "support/gamepeer.h"
 #include "support/house.h"
 
 namespace zt {

@@ -1,0 +1,39 @@
+// The files the game session reads and writes: the figure file, and saved games as bytes.
+// DiskFileStore is the real disk; tests give the session a recording fake.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "figures/figurefile.h"
+#include "platform/regularfile.h"
+
+namespace zt {
+
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+    // The figures of `group`; false (the table unchanged) when the figure file cannot be read.
+    virtual bool ReadFigures(int group, FigureTable& table) = 0;
+    virtual bool Exists(const std::string& path) = 0;
+    // The whole file, at most `limit` bytes (platform/regularfile.h).
+    virtual ReadOutcome Read(const std::string& path, std::size_t limit, std::string& bytes) = 0;
+    // Replaces the file's content (platform/replacefile.h); false when nothing was written.
+    virtual bool Write(const std::string& path, std::string_view bytes) = 0;
+};
+
+class DiskFileStore : public FileStore {
+public:
+    explicit DiskFileStore(std::filesystem::path figureFile) : figureFile_(std::move(figureFile)) {}
+    bool ReadFigures(int group, FigureTable& table) override;
+    bool Exists(const std::string& path) override;
+    ReadOutcome Read(const std::string& path, std::size_t limit, std::string& bytes) override;
+    bool Write(const std::string& path, std::string_view bytes) override;
+
+private:
+    std::filesystem::path figureFile_;
+};
+
+}  // namespace zt
