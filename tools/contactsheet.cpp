@@ -1,11 +1,11 @@
 // A contact sheet of figures, for looking at a category while designing it: for each figure
-// its number and English name, its silhouette exactly as the pattern window shows it, and
+// its number and English name, its silhouette drawn as the pattern window draws it, and
 // beside it the same board with the seven pieces in seven colours and the start placements
 // outlined, so overlaps with the edge pieces and the cut into tans can be seen.
 //
 //   contactsheet SOURCE.txt OUT.png            every figure of one figure source
 //   contactsheet pelm.dat CATEGORY OUT.png     every figure of one category of a figure file
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -24,7 +24,6 @@
 #include "figures/figurefile.h"
 #include "figures/figurechecks.h"
 #include "figures/figuresource.h"
-#include "figures/patternwindow.h"
 
 namespace {
 
@@ -34,8 +33,10 @@ struct Entry {
 };
 
 constexpr int kCell = 2;  // pixels per raster cell, as in the pattern window
-constexpr int kPanelW = zt::TPatForm::kClientWidth;
-constexpr int kPanelH = zt::TPatForm::kClientHeight;
+// The pattern window's client size; the sheet draws without the window, so it needs no
+// window library.
+constexpr int kPanelW = 241;
+constexpr int kPanelH = 160;
 constexpr int kGap = 12;
 constexpr int kCaption = 18;
 constexpr int kColumns = 2;  // figures per row of the sheet
@@ -61,6 +62,19 @@ QPolygon Outline(int p, zt::TPiecePos pos) {
                        kCell * (pos.y + zt::cornerY[k][ci][o]));
     }
     return poly;
+}
+
+// The silhouette as the pattern window paints it: black pieces with black edges merge into
+// one shape on the silver ground.
+QImage Silhouette(const zt::TFigure& f) {
+    QImage img(kPanelW, kPanelH, QImage::Format_RGB32);
+    QPainter g(&img);
+    g.setPen(QPen(Qt::black, 1));
+    g.setBrush(QColor(192, 192, 192));
+    g.drawRect(0, 0, kPanelW - 1, kPanelH - 1);
+    g.setBrush(Qt::black);
+    for (int p = 1; p <= zt::kPieces; ++p) g.drawPolygon(Outline(p, f[p]));
+    return img;
 }
 
 // The board at the pattern window's scale: start placements outlined, pieces in colour.
@@ -107,7 +121,7 @@ bool ReadFigureFile(const std::string& path, int category, std::vector<Entry>& o
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<Entry> entries;
@@ -130,10 +144,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The silhouettes come from the pattern window itself.
-    const zt::TFigure* shown = nullptr;
-    zt::TPatForm pattern([&] { return zt::PatternView{shown, group, 1, {}, false}; }, {0, 0}, {});
-
     const int tileW = 2 * kPanelW + 3 * kGap, tileH = kCaption + kPanelH + kGap;
     const int count = static_cast<int>(entries.size());
     const int rows = count == 0 ? 1 : (count + kColumns - 1) / kColumns;
@@ -146,8 +156,7 @@ int main(int argc, char** argv) {
         g.setPen(Qt::black);
         g.drawText(x, y, 2 * kPanelW + kGap, kCaption, Qt::AlignLeft | Qt::AlignVCenter,
                    QString("%1  %2").arg(i + 1).arg(QString::fromStdString(e.name)));
-        shown = &e.figure;
-        g.drawImage(x, y + kCaption, pattern.Render());
+        g.drawImage(x, y + kCaption, Silhouette(e.figure));
         g.save();
         g.translate(x + kPanelW + kGap, y + kCaption);
         g.setClipRect(0, 0, kPanelW, kPanelH);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/artwork.h"
+#include "artwork/artwork.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -16,10 +16,10 @@
 #include <array>
 #include <utility>
 
-#include "app/artwork.h"
 #include "app/language.h"
 #include "app/messagebox.h"
 #include "app/toolbartexts.h"
+#include "artwork/artwork.h"
 #include "figures/chooser.h"
 #include "figures/selectdialog.h"
 

@@ -10,11 +10,11 @@
 #include <QUrl>
 #include <utility>
 
-#include "app/artwork.h"
 #include "app/language.h"
 #include "app/messagedialogs.h"
 #include "app/tonguedialog.h"
 #include "app/urllabel.h"
+#include "artwork/artwork.h"
 
 namespace zt {
 

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/artwork.h"
 #include "app/helpwindow.h"
 #include "app/infodialog.h"
 #include "app/language.h"
@@ -20,6 +19,7 @@
 #include "app/splash.h"
 #include "app/tonguedialog.h"
 #include "app/toolbar.h"
+#include "artwork/artwork.h"
 #include "board/boardlayout.h"
 #include "board/boardview.h"
 #include "figures/patternwindow.h"

@@ -8,8 +8,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include "app/artwork.h"
 #include "app/centerovermain.h"
+#include "artwork/artwork.h"
 
 namespace zt {
 

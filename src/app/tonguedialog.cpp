@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "app/artwork.h"
 #include "app/language.h"
 #include "app/messagedialogs.h"
+#include "artwork/artwork.h"
 
 namespace zt {
 

@@ -3,7 +3,7 @@
 #include <QButtonGroup>
 #include <QToolButton>
 
-#include "app/artwork.h"
+#include "artwork/artwork.h"
 
 namespace zt {
 

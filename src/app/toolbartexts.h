@@ -1,38 +1,12 @@
-// The toolbar's buttons and their hints, German beside English.
+// The hints of the toolbar's buttons, German beside English.
 #pragma once
 
 #include <string>
 
 #include "app/language.h"
+#include "artwork/toolbutton.h"
 
 namespace zt {
-
-// In toolbar order, left to right.
-enum class ToolButton {
-    Newgame,
-    Load,
-    Save,
-    Stat,
-    Exit,
-    Humans,
-    Anim,
-    Tool,
-    Build,
-    Fig,
-    Twin,
-    Konv,
-    ABC,
-    Select,
-    Up,
-    Down,
-    Tip,
-    Sound,
-    Rules,
-    Info,
-    Zorbo,
-};
-inline constexpr int kToolButtonCount = 21;
-inline constexpr int kFirstCategoryButton = static_cast<int>(ToolButton::Humans);
 
 // The hint of a button in the current language; a category button's hint names its category.
 std::string ToolbarHint(ToolButton b);

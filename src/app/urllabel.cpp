@@ -9,8 +9,8 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "app/artwork.h"
 #include "app/messagedialogs.h"
+#include "artwork/artwork.h"
 
 namespace zt {
 

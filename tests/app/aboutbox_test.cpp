@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "app/artwork.h"
 #include "app/infodialog.h"
 #include "app/language.h"
 #include "app/messagedialogs.h"
 #include "app/tonguedialog.h"
 #include "app/urllabel.h"
+#include "artwork/artwork.h"
 
 namespace zt {
 namespace {

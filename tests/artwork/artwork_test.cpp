@@ -14,7 +14,7 @@
 #include <set>
 #include <vector>
 
-#include "app/artwork.h"
+#include "artwork/artwork.h"
 
 namespace zt {
 namespace {

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "app/toolbartexts.h"
+#include "artwork/toolbutton.h"
 
 namespace zt {
 

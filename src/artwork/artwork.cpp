@@ -2,7 +2,7 @@
 // (pixel centres at .5, so one-pixel outlines land on whole pixels) and rendered at 20 and
 // 40 pixels; the cursors are cut to black and white at half coverage, since a cursor has only
 // those two colours.
-#include "app/artwork.h"
+#include "artwork/artwork.h"
 
 #include <QBitmap>
 #include <QFont>
