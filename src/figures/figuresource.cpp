@@ -5,16 +5,12 @@
 #include <climits>
 #include <sstream>
 
+#include "board/gridpoint.h"
 #include "board/tans.h"
 
 namespace zt {
 
 namespace {
-
-struct Point {
-    int x, y;
-    friend bool operator==(const Point&, const Point&) = default;
-};
 
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
@@ -24,7 +20,7 @@ std::string Trim(const std::string& s) {
 }
 
 // "x,y x,y ..." into points; false on anything else.
-bool ParsePoints(const std::string& text, std::vector<Point>& out) {
+bool ParsePoints(const std::string& text, std::vector<GridPoint>& out) {
     std::istringstream in(text);
     std::string tok;
     while (in >> tok) {
@@ -47,19 +43,20 @@ bool ParsePoints(const std::string& text, std::vector<Point>& out) {
 
 // The orientation and anchor whose outline has exactly these corners (any order, any
 // starting corner). Prefers the lowest orientation, so symmetric shapes get the plain one.
-std::optional<TPiecePos> MatchOutline(int piece, const std::vector<Point>& corners, Point shift) {
+std::optional<TPiecePos> MatchOutline(int piece, const std::vector<GridPoint>& corners,
+                                      GridPoint shift) {
     const auto k = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(piece)]);
     const int n = cornerCount[k];
     if (static_cast<int>(corners.size()) != n) return std::nullopt;
     for (int o = 0; o < kOrientations; ++o) {
         const auto oi = static_cast<std::size_t>(o);
-        for (const Point& c : corners) {
+        for (const GridPoint& c : corners) {
             // Try the anchor that puts table corner 0 on this corner.
-            const Point anchor{c.x - cornerX[k][0][oi], c.y - cornerY[k][0][oi]};
+            const GridPoint anchor{c.x - cornerX[k][0][oi], c.y - cornerY[k][0][oi]};
             bool all = true;
             for (int i = 0; i < n && all; ++i) {
                 const auto ii = static_cast<std::size_t>(i);
-                const Point q{anchor.x + cornerX[k][ii][oi], anchor.y + cornerY[k][ii][oi]};
+                const GridPoint q{anchor.x + cornerX[k][ii][oi], anchor.y + cornerY[k][ii][oi]};
                 all = std::find(corners.begin(), corners.end(), q) != corners.end();
             }
             const int ax = anchor.x + shift.x, ay = anchor.y + shift.y;
@@ -75,7 +72,7 @@ std::optional<TPiecePos> MatchOutline(int piece, const std::vector<Point>& corne
 struct PendingFigure {
     SourceFigure fig;
     std::array<bool, kPieces> given{};
-    std::array<std::vector<Point>, kPieces> outline;
+    std::array<std::vector<GridPoint>, kPieces> outline;
     bool anyOutline = false;
     bool anyPlacement = false;
 };
@@ -94,12 +91,12 @@ void Finish(PendingFigure& pf, SourceFile& out) {
     if (pf.anyOutline) {
         int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
         for (const auto& o : pf.outline)
-            for (const Point& c : o) {
+            for (const GridPoint& c : o) {
                 minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
                 minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
             }
         // The bounding box spans grid points minX..maxX; centre it on 0..121 x 0..81.
-        const Point shift{(kColumns - minX - maxX) / 2, (kRows - minY - maxY) / 2};
+        const GridPoint shift{(kColumns - minX - maxX) / 2, (kRows - minY - maxY) / 2};
         for (int p = 1; p <= kPieces; ++p) {
             const auto m = MatchOutline(p, pf.outline[static_cast<std::size_t>(p - 1)], shift);
             if (!m) {
