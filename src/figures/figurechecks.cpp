@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "board/hull.h"
+#include "board/piececorners.h"
 #include "board/tans.h"
 #include "figures/figurefile.h"
 #include "figures/piecegeometry.h"
@@ -89,7 +90,10 @@ CellBox SilhouetteBox(const Board& board) {
 
 std::vector<Polygon> Outlines(const TFigure& f) {
     std::vector<Polygon> out;
-    for (int p = 1; p <= kPieces; ++p) out.push_back(PieceOutline(p, f[p]));
+    for (int p = 1; p <= kPieces; ++p) {
+        const PieceCorners corners = PlacedCorners(p, f[p]);
+        out.emplace_back(corners.begin(), corners.end());
+    }
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "board/gridpoint.h"
+#include "board/piececorners.h"
 #include "board/tans.h"
 
 namespace zt {
@@ -41,29 +42,28 @@ bool ParsePoints(const std::string& text, std::vector<GridPoint>& out) {
     return !out.empty();
 }
 
-// The orientation and anchor whose outline has exactly these corners (any order, any
+// The placement whose outline has exactly these corners moved by `shift` (any order, any
 // starting corner). Prefers the lowest orientation, so symmetric shapes get the plain one.
+// Orientations with the same outline put the anchor on the same point, so an outline whose
+// anchor leaves 0..255 matches no placement at all.
 std::optional<TPiecePos> MatchOutline(int piece, const std::vector<GridPoint>& corners,
                                       GridPoint shift) {
-    const auto k = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(piece)]);
-    const int n = cornerCount[k];
-    if (static_cast<int>(corners.size()) != n) return std::nullopt;
     for (int o = 0; o < kOrientations; ++o) {
-        const auto oi = static_cast<std::size_t>(o);
+        const auto turn = static_cast<std::uint8_t>(o);
+        const GridPoint first = PlacedCorners(piece, {0, 0, turn})[0];
         for (const GridPoint& c : corners) {
-            // Try the anchor that puts table corner 0 on this corner.
-            const GridPoint anchor{c.x - cornerX[k][0][oi], c.y - cornerY[k][0][oi]};
-            bool all = true;
-            for (int i = 0; i < n && all; ++i) {
-                const auto ii = static_cast<std::size_t>(i);
-                const GridPoint q{anchor.x + cornerX[k][ii][oi], anchor.y + cornerY[k][ii][oi]};
-                all = std::find(corners.begin(), corners.end(), q) != corners.end();
-            }
-            const int ax = anchor.x + shift.x, ay = anchor.y + shift.y;
-            if (all && ax >= 0 && ax <= 255 && ay >= 0 && ay <= 255)
-                return TPiecePos{static_cast<std::uint8_t>(ax), static_cast<std::uint8_t>(ay),
-                                 static_cast<std::uint8_t>(o)};
-            if (all) return std::nullopt;
+            // Try the anchor that puts the piece's first corner on this corner.
+            const int ax = c.x - first.x + shift.x, ay = c.y - first.y + shift.y;
+            if (ax < 0 || ax > 255 || ay < 0 || ay > 255) continue;
+            const TPiecePos pos{static_cast<std::uint8_t>(ax), static_cast<std::uint8_t>(ay), turn};
+            const PieceCorners placed = PlacedCorners(piece, pos);
+            const bool all =
+                placed.size() == corners.size() &&
+                std::all_of(placed.begin(), placed.end(), [&](const GridPoint& q) {
+                    const GridPoint unshifted{q.x - shift.x, q.y - shift.y};
+                    return std::find(corners.begin(), corners.end(), unshifted) != corners.end();
+                });
+            if (all) return pos;
         }
     }
     return std::nullopt;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "board/hull.h"
-#include "board/tans.h"
 
 namespace zt {
 
@@ -45,17 +44,6 @@ std::vector<PointF> CounterClockwise(const Polygon& poly) {
 }
 
 }  // namespace
-
-Polygon PieceOutline(int p, const TPiecePos& pos) {
-    const auto k = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(p)]);
-    Polygon out;
-    for (int i = 0; i < cornerCount[k]; ++i) {
-        const auto ii = static_cast<std::size_t>(i);
-        out.push_back(
-            {pos.x + cornerX[k][ii][pos.orientation], pos.y + cornerY[k][ii][pos.orientation]});
-    }
-    return out;
-}
 
 double ConvexOverlapArea(const Polygon& a, const Polygon& b) {
     std::vector<PointF> clipped = CounterClockwise(a);

@@ -1,19 +1,15 @@
-// The placed tans as exact polygons (grid points of the raster), for the checks the figure
-// compiler makes beyond the raster itself: congruent parts, how pieces touch. Hulls and
-// areas are in board/hull.h.
+// The placed tans as exact polygons (grid points of the raster, board/piececorners.h), for
+// the checks the figure compiler makes beyond the raster itself: congruent parts, how pieces
+// touch. Hulls and areas are in board/hull.h.
 #pragma once
 
 #include <vector>
 
 #include "board/gridpoint.h"
-#include "board/records.h"
 
 namespace zt {
 
 using Polygon = std::vector<GridPoint>;
-
-// The corners of piece p (1..7) at its placement, in table order.
-Polygon PieceOutline(int p, const TPiecePos& pos);
 
 // The area two convex polygons have in common.
 double ConvexOverlapArea(const Polygon& a, const Polygon& b);
