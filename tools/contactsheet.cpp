@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "board/figuresetup.h"
-#include "board/tans.h"
+#include "board/piececorners.h"
 #include "figures/figurefile.h"
 #include "figures/figurechecks.h"
 #include "figures/figuresource.h"
@@ -53,14 +53,9 @@ const QColor kPieceColor[zt::kPieces + 1] = {
 };
 
 QPolygon Outline(int p, zt::TPiecePos pos) {
-    const auto k = static_cast<std::size_t>(zt::pieceKind[static_cast<std::size_t>(p)]);
-    const auto o = static_cast<std::size_t>(pos.orientation);
     QPolygon poly;
-    for (int c = 0; c < zt::cornerCount[k]; ++c) {
-        const auto ci = static_cast<std::size_t>(c);
-        poly << QPoint(kCell * (pos.x + zt::cornerX[k][ci][o]),
-                       kCell * (pos.y + zt::cornerY[k][ci][o]));
-    }
+    for (const zt::GridPoint& c : zt::PlacedCorners(p, pos))
+        poly << QPoint(kCell * c.x, kCell * c.y);
     return poly;
 }
 

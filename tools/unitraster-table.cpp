@@ -2,14 +2,14 @@
 // small triangle's corners by the exact cell-coverage rule. Run it by hand after changing
 // either, and replace the file with its output.
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "board/cellcoverage.h"
-#include "board/tans.h"
+#include "board/piececorners.h"
 #include "board/unitrasters.h"
 
 namespace {
@@ -17,10 +17,9 @@ namespace {
 using Grid = std::array<std::array<int, zt::kUnitSpan>, zt::kUnitSpan>;
 
 Grid BuildRaster(int turn) {
-    std::vector<zt::GridPoint> triangle;
-    for (int i = 0; i < zt::cornerCount[1]; ++i) {
-        triangle.push_back({zt::cornerX[1][i][turn], zt::cornerY[1][i][turn]});
-    }
+    // A small triangle anchored at the origin: its unit raster is drawn around the anchor.
+    const zt::PieceCorners triangle =
+        zt::PlacedCorners(1, zt::TPiecePos{0, 0, static_cast<std::uint8_t>(turn)});
     Grid grid{};
     for (const auto& [cell, code] : zt::RasterizePolygon(triangle)) {
         const int c = cell.col + zt::kUnitOrigin;

@@ -4,21 +4,16 @@
 #include <QPolygon>
 #include <cstdlib>
 
-#include "board/tans.h"
+#include "board/piececorners.h"
 
 namespace zt {
 
 namespace {
 
 QPolygon CornerPoints(const BoardState& s, int p, int cell) {
-    const TPiecePos pos = s.board.placement(p);
-    const auto k = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(p)]);
-    const auto o = static_cast<std::size_t>(pos.orientation);
     QPolygon poly;
-    for (int i = 0; i < cornerCount[k]; ++i) {
-        const auto ii = static_cast<std::size_t>(i);
-        poly << QPoint((pos.x + cornerX[k][ii][o]) * cell, (pos.y + cornerY[k][ii][o]) * cell);
-    }
+    for (const GridPoint& c : PlacedCorners(p, s.board.placement(p)))
+        poly << QPoint(c.x * cell, c.y * cell);
     return poly;
 }
 

@@ -1,9 +1,13 @@
 #include "board/cellcoverage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
+
+#include "board/hull.h"
 
 namespace zt {
 
@@ -71,51 +75,11 @@ namespace {
 
 using Int = std::int64_t;
 
-struct Vec {
-    Int x;
-    Int y;
-
-    friend auto operator<=>(const Vec&, const Vec&) = default;
-};
-
-Int Cross(Vec o, Vec a, Vec b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// Convex hull with repeated points and points on straight stretches dropped.
-std::vector<Vec> Hull(std::vector<Vec> pts) {
-    std::sort(pts.begin(), pts.end());
-    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
-    if (pts.size() < 3) return pts;
-    std::vector<Vec> hull(2 * pts.size());
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
-        hull[k++] = pts[i];
-    }
-    for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
-        hull[k++] = pts[i];
-    }
-    hull.resize(k - 1);
-    return hull;
-}
-
-Int TwiceArea(const std::vector<Vec>& poly) {
-    Int sum = 0;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const Vec& a = poly[i];
-        const Vec& b = poly[(i + 1) % poly.size()];
-        sum += a.x * b.y - b.x * a.y;
-    }
-    return sum < 0 ? -sum : sum;
-}
-
 // Where an edge meets one side line of the cell strictly between the edge's ends.
 struct Cut {
     bool onSide = false;   // the crossing lies on the cell's side (ends included)
     bool inexact = false;  // ... but off the sixths grid
-    Int sixths = 0;        // the crossing's coordinate along the side, in cell-local sixths
+    int sixths = 0;        // the crossing's coordinate along the side, in cell-local sixths
 };
 
 Cut CrossSide(Int a0, Int a1, Int b0, Int b1, Int at, Int base) {
@@ -131,7 +95,7 @@ Cut CrossSide(Int a0, Int a1, Int b0, Int b1, Int at, Int base) {
     const Int num = 6 * ((a1 - base) * d0 + (at - a0) * (b1 - a1));
     if (num < 0 || num > 6 * d0) return {};
     if (num % d0 != 0) return {true, true, 0};
-    return {true, false, num / d0};
+    return {true, false, static_cast<int>(num / d0)};
 }
 
 }  // namespace
@@ -139,40 +103,37 @@ Cut CrossSide(Int a0, Int a1, Int b0, Int b1, Int at, Int base) {
 int CellCode(std::span<const GridPoint> polygon, int col, int row) {
     const std::size_t n = polygon.size();
     if (n < 3) return 0;
-    std::vector<Vec> grid;
-    grid.reserve(n);
-    for (const GridPoint& p : polygon) grid.push_back({p.x, p.y});
-    Int winding = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        winding += grid[i].x * grid[(i + 1) % n].y - grid[(i + 1) % n].x * grid[i].y;
-    }
+    // Column (row) INT_MAX lies beyond every grid point, so no polygon covers any of it;
+    // its far corners would not even fit a grid point.
+    if (col == INT_MAX || row == INT_MAX) return 0;
+    const Int winding = TwiceSignedArea(polygon);
     if (winding == 0) return 0;
     const Int sign = winding > 0 ? 1 : -1;
 
     // The overlap of two convex shapes is the hull of the corners of each inside the other
     // and the points where their edges cross; collected here in cell-local sixths.
-    std::vector<Vec> pts;
+    std::vector<GridPoint> pts;
     const Int c = col;
     const Int r = row;
-    for (const Vec& p : grid) {
+    for (const GridPoint& p : polygon) {
         if (p.x >= c && p.x <= c + 1 && p.y >= r && p.y <= r + 1) {
-            pts.push_back({6 * (p.x - c), 6 * (p.y - r)});
+            pts.push_back({6 * (p.x - col), 6 * (p.y - row)});
         }
     }
-    for (Int dy = 0; dy <= 1; ++dy) {
-        for (Int dx = 0; dx <= 1; ++dx) {
-            const Vec corner{c + dx, r + dy};
+    for (int dy = 0; dy <= 1; ++dy) {
+        for (int dx = 0; dx <= 1; ++dx) {
+            const GridPoint corner{col + dx, row + dy};
             bool inside = true;
             for (std::size_t i = 0; i < n && inside; ++i) {
-                inside = sign * Cross(grid[i], grid[(i + 1) % n], corner) >= 0;
+                inside = sign * Cross(polygon[i], polygon[(i + 1) % n], corner) >= 0;
             }
             if (inside) pts.push_back({6 * dx, 6 * dy});
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const Vec& a = grid[i];
-        const Vec& b = grid[(i + 1) % n];
-        for (Int side = 0; side <= 1; ++side) {
+        const GridPoint& a = polygon[i];
+        const GridPoint& b = polygon[(i + 1) % n];
+        for (int side = 0; side <= 1; ++side) {
             const Cut vertical = CrossSide(a.x, a.y, b.x, b.y, c + side, r);
             const Cut horizontal = CrossSide(a.y, a.x, b.y, b.x, r + side, c);
             // An edge crossing a cell side inside the side always leaves a partly covered
@@ -183,19 +144,17 @@ int CellCode(std::span<const GridPoint> polygon, int col, int row) {
         }
     }
 
-    const std::vector<Vec> part = Hull(std::move(pts));
+    const std::vector<GridPoint> part = ConvexHull(std::move(pts));
     if (part.size() < 3) return 0;
-    const Int area = TwiceArea(part);
+    const Int area = std::abs(TwiceSignedArea(part));
     if (area == 0) return 0;
     if (area == 2 * 36) return kFullCell;
     // Corners are distinct on both sides, so equal counts and containment mean equal sets.
     for (const CellCodeShape& shape : cellCodeShapes) {
         if (static_cast<std::size_t>(shape.cornerCount) != part.size()) continue;
         const auto listed = std::span(shape.corners).first(part.size());
-        const bool same = std::all_of(part.begin(), part.end(), [&](const Vec& p) {
-            return std::find(listed.begin(), listed.end(),
-                             SixthPoint{static_cast<int>(p.x), static_cast<int>(p.y)}) !=
-                   listed.end();
+        const bool same = std::all_of(part.begin(), part.end(), [&](const GridPoint& p) {
+            return std::find(listed.begin(), listed.end(), SixthPoint{p.x, p.y}) != listed.end();
         });
         if (same) return shape.code;
     }

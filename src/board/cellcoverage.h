@@ -8,16 +8,11 @@
 #include <map>
 #include <span>
 
+#include "board/gridpoint.h"
+
 namespace zt {
 
-// A cell corner on the board grid; cell (c, r) spans the grid points (c, r) to (c+1, r+1).
-struct GridPoint {
-    int x = 0;
-    int y = 0;
-
-    friend bool operator==(const GridPoint&, const GridPoint&) = default;
-};
-
+// Cell (col, row) spans the grid points (col, row) to (col + 1, row + 1).
 struct Cell {
     int col = 0;
     int row = 0;

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "board/board.h"
+#include "board/hull.h"
+#include "board/piececorners.h"
 #include "board/tans.h"
 #include "figures/figurefile.h"
 #include "figures/piecegeometry.h"
@@ -88,11 +90,14 @@ CellBox SilhouetteBox(const Board& board) {
 
 std::vector<Polygon> Outlines(const TFigure& f) {
     std::vector<Polygon> out;
-    for (int p = 1; p <= kPieces; ++p) out.push_back(PieceOutline(p, f[p]));
+    for (int p = 1; p <= kPieces; ++p) {
+        const PieceCorners corners = PlacedCorners(p, f[p]);
+        out.emplace_back(corners.begin(), corners.end());
+    }
     return out;
 }
 
-long long TwiceArea(const std::vector<Polygon>& pieces) {
+long long TwiceTotalArea(const std::vector<Polygon>& pieces) {
     long long a = 0;
     for (const Polygon& poly : pieces) a += std::llabs(TwiceSignedArea(poly));
     return a;
@@ -103,19 +108,19 @@ std::optional<std::string> CheckConvex(const TFigure& f) {
     std::vector<GridPoint> corners;
     for (const Polygon& poly : pieces) corners.insert(corners.end(), poly.begin(), poly.end());
     // The pieces do not overlap, so they fill their hull exactly when the areas agree.
-    if (std::llabs(TwiceSignedArea(ConvexHull(corners))) != TwiceArea(pieces))
+    if (std::llabs(TwiceSignedArea(ConvexHull(corners))) != TwiceTotalArea(pieces))
         return "the figure is not convex";
     return std::nullopt;
 }
 
 // The eight symmetries of the square grid.
 GridPoint Transform(const GridPoint& p, int t) {
-    const long long x = (t & 4) ? p.y : p.x, y = (t & 4) ? p.x : p.y;
+    const int x = (t & 4) ? p.y : p.x, y = (t & 4) ? p.x : p.y;
     return {(t & 1) ? -x : x, (t & 2) ? -y : y};
 }
 
 GridPoint MinCorner(const std::vector<Polygon>& polys) {
-    GridPoint m{LLONG_MAX, LLONG_MAX};
+    GridPoint m{INT_MAX, INT_MAX};
     for (const Polygon& poly : polys)
         for (const GridPoint& p : poly) m.x = std::min(m.x, p.x), m.y = std::min(m.y, p.y);
     return m;
@@ -131,8 +136,8 @@ double OverlapArea(const std::vector<Polygon>& a, const std::vector<Polygon>& b)
 // Whether some grid symmetry and shift lays part b exactly onto part a (the pieces of a
 // part do not overlap, so the common area equals the part's area only then).
 bool Congruent(const std::vector<Polygon>& a, const std::vector<Polygon>& b) {
-    const double area = static_cast<double>(TwiceArea(a)) / 2;
-    if (TwiceArea(a) != TwiceArea(b)) return false;
+    const double area = static_cast<double>(TwiceTotalArea(a)) / 2;
+    if (TwiceTotalArea(a) != TwiceTotalArea(b)) return false;
     const GridPoint aMin = MinCorner(a);
     for (int t = 0; t < 8; ++t) {
         std::vector<Polygon> moved = b;

@@ -5,16 +5,13 @@
 #include <climits>
 #include <sstream>
 
+#include "board/gridpoint.h"
+#include "board/piececorners.h"
 #include "board/tans.h"
 
 namespace zt {
 
 namespace {
-
-struct Point {
-    int x, y;
-    friend bool operator==(const Point&, const Point&) = default;
-};
 
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
@@ -24,7 +21,7 @@ std::string Trim(const std::string& s) {
 }
 
 // "x,y x,y ..." into points; false on anything else.
-bool ParsePoints(const std::string& text, std::vector<Point>& out) {
+bool ParsePoints(const std::string& text, std::vector<GridPoint>& out) {
     std::istringstream in(text);
     std::string tok;
     while (in >> tok) {
@@ -45,28 +42,28 @@ bool ParsePoints(const std::string& text, std::vector<Point>& out) {
     return !out.empty();
 }
 
-// The orientation and anchor whose outline has exactly these corners (any order, any
+// The placement whose outline has exactly these corners moved by `shift` (any order, any
 // starting corner). Prefers the lowest orientation, so symmetric shapes get the plain one.
-std::optional<TPiecePos> MatchOutline(int piece, const std::vector<Point>& corners, Point shift) {
-    const auto k = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(piece)]);
-    const int n = cornerCount[k];
-    if (static_cast<int>(corners.size()) != n) return std::nullopt;
+// Orientations with the same outline put the anchor on the same point, so an outline whose
+// anchor leaves 0..255 matches no placement at all.
+std::optional<TPiecePos> MatchOutline(int piece, const std::vector<GridPoint>& corners,
+                                      GridPoint shift) {
     for (int o = 0; o < kOrientations; ++o) {
-        const auto oi = static_cast<std::size_t>(o);
-        for (const Point& c : corners) {
-            // Try the anchor that puts table corner 0 on this corner.
-            const Point anchor{c.x - cornerX[k][0][oi], c.y - cornerY[k][0][oi]};
-            bool all = true;
-            for (int i = 0; i < n && all; ++i) {
-                const auto ii = static_cast<std::size_t>(i);
-                const Point q{anchor.x + cornerX[k][ii][oi], anchor.y + cornerY[k][ii][oi]};
-                all = std::find(corners.begin(), corners.end(), q) != corners.end();
-            }
-            const int ax = anchor.x + shift.x, ay = anchor.y + shift.y;
-            if (all && ax >= 0 && ax <= 255 && ay >= 0 && ay <= 255)
-                return TPiecePos{static_cast<std::uint8_t>(ax), static_cast<std::uint8_t>(ay),
-                                 static_cast<std::uint8_t>(o)};
-            if (all) return std::nullopt;
+        const auto turn = static_cast<std::uint8_t>(o);
+        const GridPoint first = PlacedCorners(piece, {0, 0, turn})[0];
+        for (const GridPoint& c : corners) {
+            // Try the anchor that puts the piece's first corner on this corner.
+            const int ax = c.x - first.x + shift.x, ay = c.y - first.y + shift.y;
+            if (ax < 0 || ax > 255 || ay < 0 || ay > 255) continue;
+            const TPiecePos pos{static_cast<std::uint8_t>(ax), static_cast<std::uint8_t>(ay), turn};
+            const PieceCorners placed = PlacedCorners(piece, pos);
+            const bool all =
+                placed.size() == corners.size() &&
+                std::all_of(placed.begin(), placed.end(), [&](const GridPoint& q) {
+                    const GridPoint unshifted{q.x - shift.x, q.y - shift.y};
+                    return std::find(corners.begin(), corners.end(), unshifted) != corners.end();
+                });
+            if (all) return pos;
         }
     }
     return std::nullopt;
@@ -75,7 +72,7 @@ std::optional<TPiecePos> MatchOutline(int piece, const std::vector<Point>& corne
 struct PendingFigure {
     SourceFigure fig;
     std::array<bool, kPieces> given{};
-    std::array<std::vector<Point>, kPieces> outline;
+    std::array<std::vector<GridPoint>, kPieces> outline;
     bool anyOutline = false;
     bool anyPlacement = false;
 };
@@ -94,12 +91,12 @@ void Finish(PendingFigure& pf, SourceFile& out) {
     if (pf.anyOutline) {
         int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
         for (const auto& o : pf.outline)
-            for (const Point& c : o) {
+            for (const GridPoint& c : o) {
                 minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
                 minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
             }
         // The bounding box spans grid points minX..maxX; centre it on 0..121 x 0..81.
-        const Point shift{(kColumns - minX - maxX) / 2, (kRows - minY - maxY) / 2};
+        const GridPoint shift{(kColumns - minX - maxX) / 2, (kRows - minY - maxY) / 2};
         for (int p = 1; p <= kPieces; ++p) {
             const auto m = MatchOutline(p, pf.outline[static_cast<std::size_t>(p - 1)], shift);
             if (!m) {

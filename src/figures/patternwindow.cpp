@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QShowEvent>
 
-#include "board/tans.h"
+#include "board/piececorners.h"
 #include "figures/patterncaption.h"
 
 namespace zt {
@@ -20,14 +20,9 @@ void DrawSilhouette(QPainter& g, const PatternView& v, QSize size) {
     // Black fill and black edges: the pieces merge into one shape without inner lines.
     g.setBrush(Qt::black);
     for (int p = 1; p <= kPieces; ++p) {
-        const TPiecePos pos = (*v.figure)[p];
-        const auto k = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(p)]);
-        const auto o = static_cast<std::size_t>(pos.orientation);
         QPolygon poly;
-        for (int c = 0; c < cornerCount[k]; ++c) {
-            const auto ci = static_cast<std::size_t>(c);
-            poly << QPoint(2 * (pos.x + cornerX[k][ci][o]), 2 * (pos.y + cornerY[k][ci][o]));
-        }
+        for (const GridPoint& c : PlacedCorners(p, (*v.figure)[p]))
+            poly << QPoint(2 * c.x, 2 * c.y);
         g.drawPolygon(poly);
     }
 }

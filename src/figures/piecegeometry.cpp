@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "board/tans.h"
+#include "board/hull.h"
 
 namespace zt {
 
 namespace {
-
-long long Cross(const GridPoint& o, const GridPoint& a, const GridPoint& b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
 
 // Whether p lies on the closed segment a-b.
 bool OnSegment(const GridPoint& p, const GridPoint& a, const GridPoint& b) {
@@ -48,45 +44,6 @@ std::vector<PointF> CounterClockwise(const Polygon& poly) {
 }
 
 }  // namespace
-
-Polygon PieceOutline(int p, const TPiecePos& pos) {
-    const auto k = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(p)]);
-    Polygon out;
-    for (int i = 0; i < cornerCount[k]; ++i) {
-        const auto ii = static_cast<std::size_t>(i);
-        out.push_back(
-            {pos.x + cornerX[k][ii][pos.orientation], pos.y + cornerY[k][ii][pos.orientation]});
-    }
-    return out;
-}
-
-long long TwiceSignedArea(const Polygon& poly) {
-    long long a = 0;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const GridPoint& p = poly[i];
-        const GridPoint& q = poly[(i + 1) % poly.size()];
-        a += p.x * q.y - q.x * p.y;
-    }
-    return a;
-}
-
-Polygon ConvexHull(std::vector<GridPoint> pts) {
-    std::sort(pts.begin(), pts.end());
-    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
-    if (pts.size() < 3) return pts;
-    Polygon hull(2 * pts.size());
-    std::size_t k = 0;
-    for (const GridPoint& p : pts) {  // lower chain
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
-        hull[k++] = p;
-    }
-    for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {  // upper chain
-        while (k >= lower && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
-        hull[k++] = pts[i];
-    }
-    hull.resize(k - 1);
-    return hull;
-}
 
 double ConvexOverlapArea(const Polygon& a, const Polygon& b) {
     std::vector<PointF> clipped = CounterClockwise(a);

@@ -1,28 +1,15 @@
-// The placed tans as exact polygons (grid points of the raster), for the checks the figure
-// compiler makes beyond the raster itself: convexity, congruent parts, how pieces touch.
+// The placed tans as exact polygons (grid points of the raster, board/piececorners.h), for
+// the checks the figure compiler makes beyond the raster itself: congruent parts, how pieces
+// touch. Hulls and areas are in board/hull.h.
 #pragma once
 
 #include <vector>
 
-#include "board/records.h"
+#include "board/gridpoint.h"
 
 namespace zt {
 
-struct GridPoint {
-    long long x = 0, y = 0;
-    friend bool operator==(const GridPoint&, const GridPoint&) = default;
-    friend auto operator<=>(const GridPoint&, const GridPoint&) = default;
-};
 using Polygon = std::vector<GridPoint>;
-
-// The corners of piece p (1..7) at its placement, in table order.
-Polygon PieceOutline(int p, const TPiecePos& pos);
-
-// Twice the signed area (positive for counter-clockwise in the usual y-up sense).
-long long TwiceSignedArea(const Polygon& poly);
-
-// The convex hull, without collinear points.
-Polygon ConvexHull(std::vector<GridPoint> points);
 
 // The area two convex polygons have in common.
 double ConvexOverlapArea(const Polygon& a, const Polygon& b);

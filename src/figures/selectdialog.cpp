@@ -13,7 +13,7 @@
 #include <array>
 #include <utility>
 
-#include "board/tans.h"
+#include "board/piececorners.h"
 #include "figures/chooser.h"
 #include "figures/dialoglook.h"
 
@@ -278,15 +278,9 @@ void TSelectDlg::boxPaint(QPainter& g) const {
         g.setBrush(state.solved() ? kSolvedGrey : QColor(Qt::black));
         const TFigure& f = s.figures->figure(*n);
         for (int p = 1; p <= kPieces; ++p) {
-            const TPiecePos pos = f[p];
-            const auto kind = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(p)]);
-            const auto turn = static_cast<std::size_t>(pos.orientation);
             QPolygon poly;
-            for (int c = 0; c < cornerCount[kind]; ++c) {
-                const auto ci = static_cast<std::size_t>(c);
-                poly << QPoint(o.x + pos.x + cornerX[kind][ci][turn],
-                               o.y + kThumbFigureTop + pos.y + cornerY[kind][ci][turn]);
-            }
+            for (const GridPoint& c : PlacedCorners(p, f[p]))
+                poly << QPoint(o.x + c.x, o.y + kThumbFigureTop + c.y);
             g.drawPolygon(poly);
         }
     }

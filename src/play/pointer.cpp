@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "board/piececorners.h"
 #include "board/tans.h"
 
 namespace zt {
@@ -38,14 +39,12 @@ int AngleStep(long double angle) {
 }
 
 int GripAt(int X, int Y, int p, TPiecePos pos, int cell) {
-    const auto k = static_cast<std::size_t>(pieceKind.at(static_cast<std::size_t>(p)));
-    const auto o = static_cast<std::size_t>(pos.orientation);
-    const int n = cornerCount[k];
+    const PieceCorners corners = PlacedCorners(p, pos);
+    const int n = static_cast<int>(corners.size());
     std::array<long double, 4> cx{}, cy{};
-    for (int i = 0; i < n; ++i) {
-        const auto ii = static_cast<std::size_t>(i);
-        cx[ii] = static_cast<long double>((pos.x + cornerX[k][ii][o]) * cell);
-        cy[ii] = static_cast<long double>((pos.y + cornerY[k][ii][o]) * cell);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        cx[i] = static_cast<long double>(corners[i].x * cell);
+        cy[i] = static_cast<long double>(corners[i].y * cell);
     }
     // Two wedges bound a convex outline: corners 0 and 1 of a triangle, 0 and 2 of a
     // four-cornered piece.
@@ -53,6 +52,7 @@ int GripAt(int X, int Y, int p, TPiecePos pos, int cell) {
     if (!InWedge(cx, cy, n, 0, X, Y) || !InWedge(cx, cy, n, second, X, Y)) return kGripOutside;
     const long long dx = static_cast<long long>(pos.x) * cell - X;
     const long long dy = static_cast<long long>(pos.y) * cell - Y;
+    const auto k = static_cast<std::size_t>(pieceKind[static_cast<std::size_t>(p)]);
     const long long r = static_cast<long long>(gripRadius[k]) * cell;
     return dx * dx + dy * dy < r * r ? kGripMove : kGripTurn;
 }

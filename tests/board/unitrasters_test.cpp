@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <map>
 #include <set>
 #include <string>
@@ -307,6 +308,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CoverageCase{"CornerOffTheSixthsHasNoCode", kQuarterSlope, {3, 0}, kNoCode},
                     CoverageCase{"FlatPolygonCoversNothing", kFlat, {0, 0}, 0}),
     [](const testing::TestParamInfo<CoverageCase>& p) { return p.param.name; });
+
+// The cells beside the last grid line an int holds: exact, and no overflow past it.
+TEST(CellCode, AtTheEndOfTheIntRange) {
+    constexpr int kEnd = INT_MAX;
+    const std::vector<GridPoint> square{
+        {kEnd - 2, kEnd - 2}, {kEnd - 2, kEnd}, {kEnd, kEnd}, {kEnd, kEnd - 2}};
+    EXPECT_EQ(CellCode(square, kEnd - 1, kEnd - 1), kFullCell);
+    EXPECT_EQ(CellCode(square, kEnd, kEnd - 1), 0);
+    EXPECT_EQ(CellCode(square, kEnd - 1, kEnd), 0);
+}
 
 TEST(RasterizePolygon, ListsExactlyTheCellsWithArea) {
     const std::map<Cell, int> cells = RasterizePolygon(kHalfSquare);

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "board/hull.h"
+
 namespace zt::shapes {
 
 namespace {
@@ -56,11 +58,6 @@ std::set<Edge> BoundaryEdges(const Region& r) {
         }
     }
     return edges;
-}
-
-long long Cross(LPoint o, LPoint a, LPoint b) {
-    return static_cast<long long>(a.x - o.x) * (b.y - o.y) -
-           static_cast<long long>(a.y - o.y) * (b.x - o.x);
 }
 
 // Drops the corners where the outline runs straight on.
@@ -156,13 +153,7 @@ bool Congruent(const Region& a, const Region& b) {
 }
 
 long long TwiceArea(const LPolygon& poly) {
-    long long a = 0;
-    const std::size_t n = poly.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const LPoint p = poly[i], q = poly[(i + 1) % n];
-        a += static_cast<long long>(p.x) * q.y - static_cast<long long>(q.x) * p.y;
-    }
-    return std::llabs(a);
+    return std::llabs(TwiceSignedArea(poly));
 }
 
 std::optional<Region> RegionOf(const LPolygon& poly) {

@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "board/gridpoint.h"
+
 namespace zt::shapes {
 
-struct LPoint {
-    int x = 0, y = 0;
-    friend auto operator<=>(const LPoint&, const LPoint&) = default;
-};
+// A lattice point: the game's grid point, in lattice units.
+using LPoint = GridPoint;
 
 // Corners in order around the shape, either way round.
 using LPolygon = std::vector<LPoint>;
