@@ -22,6 +22,7 @@
 #include "board/figuresetup.h"
 #include "board/piececorners.h"
 #include "figures/figurefile.h"
+#include "artwork/silhouette.h"
 #include "figures/figurechecks.h"
 #include "figures/figuresource.h"
 
@@ -32,11 +33,9 @@ struct Entry {
     zt::TFigure figure;
 };
 
-constexpr int kCell = 2;  // pixels per raster cell, as in the pattern window
-// The pattern window's client size; the sheet draws without the window, so it needs no
-// window library.
-constexpr int kPanelW = 241;
-constexpr int kPanelH = 160;
+constexpr int kCell = zt::kSilhouetteCell;  // as in the pattern window
+constexpr int kPanelW = zt::kSilhouetteSize.width();
+constexpr int kPanelH = zt::kSilhouetteSize.height();
 constexpr int kGap = 12;
 constexpr int kCaption = 18;
 constexpr int kColumns = 2;  // figures per row of the sheet
@@ -59,16 +58,10 @@ QPolygon Outline(int p, zt::TPiecePos pos) {
     return poly;
 }
 
-// The silhouette as the pattern window paints it: black pieces with black edges merge into
-// one shape on the silver ground.
 QImage Silhouette(const zt::TFigure& f) {
-    QImage img(kPanelW, kPanelH, QImage::Format_RGB32);
+    QImage img(zt::kSilhouetteSize, QImage::Format_RGB32);
     QPainter g(&img);
-    g.setPen(QPen(Qt::black, 1));
-    g.setBrush(QColor(192, 192, 192));
-    g.drawRect(0, 0, kPanelW - 1, kPanelH - 1);
-    g.setBrush(Qt::black);
-    for (int p = 1; p <= zt::kPieces; ++p) g.drawPolygon(Outline(p, f[p]));
+    zt::PaintSilhouette(g, &f, img.size());
     return img;
 }
 

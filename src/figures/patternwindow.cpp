@@ -5,29 +5,10 @@
 #include <QPainter>
 #include <QShowEvent>
 
-#include "board/piececorners.h"
+#include "artwork/silhouette.h"
 #include "figures/patterncaption.h"
 
 namespace zt {
-
-namespace {
-
-void DrawSilhouette(QPainter& g, const PatternView& v, QSize size) {
-    g.setPen(QPen(Qt::black, 1));
-    g.setBrush(QColor(192, 192, 192));
-    g.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    if (v.figure == nullptr) return;
-    // Black fill and black edges: the pieces merge into one shape without inner lines.
-    g.setBrush(Qt::black);
-    for (int p = 1; p <= kPieces; ++p) {
-        QPolygon poly;
-        for (const GridPoint& c : PlacedCorners(p, (*v.figure)[p]))
-            poly << QPoint(2 * c.x, 2 * c.y);
-        g.drawPolygon(poly);
-    }
-}
-
-}  // namespace
 
 TPatForm::TPatForm(std::function<PatternView()> source, QPoint topLeft,
                    std::function<void(QPoint)> onDestroy)
@@ -64,7 +45,7 @@ void TPatForm::moveEvent(QMoveEvent* event) {
 QImage TPatForm::Render() const {
     QImage img(kClientWidth, kClientHeight, QImage::Format_RGB32);
     QPainter g(&img);
-    DrawSilhouette(g, source_(), img.size());
+    PaintSilhouette(g, source_().figure, img.size());
     return img;
 }
 
@@ -76,7 +57,7 @@ void TPatForm::closeEvent(QCloseEvent* event) {
 void TPatForm::paintEvent(QPaintEvent*) {
     const PatternView v = source_();
     QPainter g(this);
-    DrawSilhouette(g, v, size());
+    PaintSilhouette(g, v.figure, size());
     UpdateCaption(v);
 }
 

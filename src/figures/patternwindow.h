@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "artwork/silhouette.h"
 #include "board/records.h"
 
 namespace zt {
@@ -22,8 +23,8 @@ struct PatternView {
 class TPatForm : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 241;
-    static constexpr int kClientHeight = 160;
+    static constexpr int kClientWidth = kSilhouetteSize.width();
+    static constexpr int kClientHeight = kSilhouetteSize.height();
 
     // Opens at `topLeft` (the outer top-left corner); `onDestroy` receives the window's
     // last position when it is destroyed, to be kept for the next run.

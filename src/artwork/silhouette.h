@@ -1,0 +1,20 @@
+// A figure as the pattern window shows it: the silver field in a black frame and the seven
+// pieces as one black shape. The contact sheets draw the same picture.
+#pragma once
+
+#include <QSize>
+
+#include "board/records.h"
+
+class QPainter;
+
+namespace zt {
+
+// The pattern window's client area, and its pixels per raster cell.
+inline constexpr QSize kSilhouetteSize{241, 160};
+inline constexpr int kSilhouetteCell = 2;
+
+// `figure` may be null (an empty category): then only the field.
+void PaintSilhouette(QPainter& g, const TFigure* figure, QSize size);
+
+}  // namespace zt
