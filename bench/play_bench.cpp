@@ -55,7 +55,7 @@ struct Table {
         game.StartCategory(0, 1);
         game.StartProgress("");
         game.SetCell(cell);
-        view.SetCell(cell);
+        view.Redraw();
     }
 };
 

@@ -372,7 +372,7 @@ void TMainform::resizeEvent(QResizeEvent* event) {
     const BoardLayout l = LayOutBoard(width(), height(), Toolbar::kHeight);
     box_->setGeometry(l.left, l.top, l.width, l.height);
     game_.SetCell(l.cell);
-    box_->SetCell(l.cell);
+    box_->Redraw();
     update();
 }
 

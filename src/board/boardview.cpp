@@ -12,12 +12,8 @@ BoardView::BoardView(const BoardState& state, QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardView::SetCell(int cell) {
-    picture_.Resize(cell);
-    Redraw();
-}
-
 void BoardView::Redraw() {
+    if (picture_.cell() != state_.cell) picture_.Resize(state_.cell);
     picture_.Paint(state_);
     update();
 }

@@ -14,9 +14,7 @@ public:
     BoardView(const BoardState& state, QWidget* parent);
 
     BoardPicture& picture() { return picture_; }
-    // Sizes the picture for the cell size and draws it afresh.
-    void SetCell(int cell);
-    // Draws the picture afresh from the state and shows it.
+    // Draws the picture afresh from the state, at the state's cell size, and shows it.
     void Redraw();
 
     // Changes the picture in place, as play goes on, and shows it.

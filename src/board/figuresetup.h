@@ -24,6 +24,7 @@ struct BoardState {
     int firstTargetY = 0;          // to right; 0, 0 when the target layer is empty
     std::uint8_t liftedPiece = 0;  // 0 none, else the piece the player holds (not stamped)
     PlayState playState = PlayState::Playing;
+    int cell = 0;  // pixels per raster cell on the screen, square; set by the window's size
 };
 
 // Where every piece starts on every set-up: around the edge, leaving the middle free.

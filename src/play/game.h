@@ -42,7 +42,7 @@ public:
     const BoardState& board() const { return board_; }
     bool unsaved() const { return unsaved_; }
     bool tipEnabled() const { return tipEnabled_; }
-    int cellW() const { return cellW_; }
+    int cellW() const { return board_.cell; }
     // Whether there is a figure to play (false only in an empty category).
     bool hasFigure() const { return level_ >= 1 && level_ <= figures_.figureCount(); }
     // The progress of the current figure (0 in an empty category).
@@ -57,8 +57,9 @@ public:
     bool StartCategory(int group, int level);
     void StartProgress(std::string saveFile);
 
-    // Pixels per raster cell on the screen, square; the board's mouse works in pixels.
-    void SetCell(int cell) { cellW_ = cell; }
+    // Pixels per raster cell on the screen, square; the board's mouse works in pixels, and
+    // the board picture is drawn at this size.
+    void SetCell(int cell) { board_.cell = cell; }
 
     // The category buttons: saves the category left (changed or not), then its figures and
     // progress. The same category does nothing; a figure file that cannot be read keeps
@@ -136,7 +137,6 @@ private:
     BoardState board_;
     bool unsaved_ = false;  // progress changed since it was last loaded, saved or reset
     bool tipEnabled_ = true;
-    int cellW_ = 0;
 
     // The play fields: the zone the last press found (0 outside, 1 move, 2 turn), the
     // offset from the pointer's cell to the anchor for a move, the reference for a turn.

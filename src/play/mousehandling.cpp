@@ -8,7 +8,7 @@ void Game::PickPiece(int X, int Y) {
     board_.liftedPiece = 0;
     // Where outlines touch, the highest piece number wins.
     for (int p = 1; p <= kPieces; ++p)
-        if (GripAt(X, Y, p, board_.board.placement(p), cellW_) > 0)
+        if (GripAt(X, Y, p, board_.board.placement(p), board_.cell) > 0)
             board_.liftedPiece = static_cast<std::uint8_t>(p);
     if (board_.liftedPiece == 0) return;
     fx().PlayWave(1);
@@ -46,8 +46,8 @@ void Game::PutDown() {
 void Game::StartDrag(int X, int Y) {
     if (grip_ == kGripMove) {
         const TPiecePos pos = lifted();
-        dragDX_ = pos.x - X / cellW_;
-        dragDY_ = pos.y - Y / cellW_;
+        dragDX_ = pos.x - X / board_.cell;
+        dragDY_ = pos.y - Y / board_.cell;
     } else if (grip_ == kGripTurn) {
         TurnStart(X, Y);
     }
@@ -60,12 +60,12 @@ void Game::boxMouseDown(Button button, int X, int Y) {
         return;
     }
     // A board of one pixel (a tiny window) has no cells to press on.
-    if (cellW_ <= 0) return;
-    const int column = X / cellW_, row = Y / cellW_;
+    if (board_.cell <= 0) return;
+    const int column = X / board_.cell, row = Y / board_.cell;
     dragDX_ = dragDY_ = 0;
     if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return;
     if (board_.liftedPiece != 0) {
-        grip_ = GripAt(X, Y, board_.liftedPiece, lifted(), cellW_);
+        grip_ = GripAt(X, Y, board_.liftedPiece, lifted(), board_.cell);
         if (grip_ == kGripOutside)
             PutDown();
         else
@@ -74,19 +74,19 @@ void Game::boxMouseDown(Button button, int X, int Y) {
     if (board_.playState != PlayState::Playing || board_.liftedPiece != 0) return;
     PickPiece(X, Y);
     if (board_.liftedPiece != 0) {
-        grip_ = GripAt(X, Y, board_.liftedPiece, lifted(), cellW_);
+        grip_ = GripAt(X, Y, board_.liftedPiece, lifted(), board_.cell);
         StartDrag(X, Y);
     }
 }
 
 void Game::boxMouseMove(bool leftHeld, int X, int Y) {
     if (board_.liftedPiece == 0) return;
-    const int zone = GripAt(X, Y, board_.liftedPiece, lifted(), cellW_);
+    const int zone = GripAt(X, Y, board_.liftedPiece, lifted(), board_.cell);
     fx().SetBoardCursor(zone == kGripMove   ? BoardCursor::Move
                         : zone == kGripTurn ? BoardCursor::Turn
                                             : BoardCursor::Hand);
-    if (!leftHeld || cellW_ <= 0) return;
-    const int column = X / cellW_, row = Y / cellW_;
+    if (!leftHeld || board_.cell <= 0) return;
+    const int column = X / board_.cell, row = Y / board_.cell;
     if (grip_ == kGripMove)
         MovePieceTo(column + dragDX_, row + dragDY_);
     else if (grip_ == kGripTurn)

@@ -17,14 +17,14 @@ int PointerStep(int X, int Y, TPiecePos pos, int cell) {
 
 void Game::TurnStart(int X, int Y) {
     const TPiecePos pos = lifted();
-    turnRef_ = PointerStep(X, Y, pos, cellW_) + pos.orientation;
+    turnRef_ = PointerStep(X, Y, pos, board_.cell) + pos.orientation;
 }
 
 void Game::TurnStep(int X, int Y) {
     TPiecePos& pos = lifted();
     // Orientations count clockwise and angles counter-clockwise, so subtracting makes the
     // piece turn with the pointer.
-    int t = turnRef_ - PointerStep(X, Y, pos, cellW_);
+    int t = turnRef_ - PointerStep(X, Y, pos, board_.cell);
     while (t < 0) t += 16;
     t %= 16;
     const int o = pos.orientation;

@@ -27,7 +27,7 @@ struct GameFields {
 struct GamePeer {
     static GameFields Fields(Game& g) {
         return {g.group_, g.level_,      g.saveFile_, g.figures_, g.states_,
-                g.board_, g.unsaved_,    g.tipEnabled_, g.cellW_, g.grip_,
+                g.board_, g.unsaved_,    g.tipEnabled_, g.board_.cell, g.grip_,
                 g.dragDX_, g.dragDY_,    g.turnRef_};
     }
     // Reads the figures of the game's category from the figure file at `path`.
