@@ -46,11 +46,13 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
 }
 
 void TMainform::PlaceFromSettings() {
-    const QPoint at(SanePosition(settings_.Read(keys::kLeft)),
-                    SanePosition(settings_.Read(keys::kTop)));
-    move(at);
+    const QPoint stored(SanePosition(settings_.Read(keys::kLeft)),
+                        SanePosition(settings_.Read(keys::kTop)));
     const Extent outer = SaneSize({settings_.Read(keys::kWidth), settings_.Read(keys::kHeight)},
-                                  SmallestClient(), AvailableAt(at));
+                                  SmallestClient(), AvailableAt(stored));
+    // A place no screen shows (a monitor unplugged since) moves onto the nearest screen.
+    const Spot at = Reachable({stored.x(), stored.y()}, outer, Screens());
+    move(at.left, at.top);
     outerSize_ = QSize(outer.width, outer.height);
     resize(outerSize_);
     tongue = settings_.Read(keys::kTongue);
@@ -98,8 +100,7 @@ void TMainform::MakeWindows() {
         return std::make_unique<TInfoDialog>(this, progDir_, *tongueDlg_, place,
                                              [this] { ApplyLanguage(); });
     });
-    const QPoint patternAt(SanePosition(settings_.Read(keys::kPatternLeft)),
-                           SanePosition(settings_.Read(keys::kPatternTop)));
+    const QPoint patternAt = PatternPlace();
     patForm_ = std::make_unique<TPatForm>(
         [this] {
             PatternView v;
@@ -137,6 +138,29 @@ TMainform::~TMainform() = default;
 Extent TMainform::SmallestClient() {
     const ClientSize board = SmallestClientForBoard(Toolbar::kHeight);
     return {std::max(Toolbar::kWidth, board.width), board.height};
+}
+
+std::vector<Area> TMainform::Screens() {
+    std::vector<Area> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        areas.push_back({a.left(), a.top(), a.width(), a.height()});
+    }
+    return areas;
+}
+
+QPoint TMainform::PatternPlace() const {
+    const Extent outer{TPatForm::kClientWidth + kFrameAllowance.width,
+                       TPatForm::kClientHeight + kFrameAllowance.height};
+    const std::vector<Area> screens = Screens();
+    Spot at{SanePosition(settings_.Read(keys::kPatternLeft)),
+            SanePosition(settings_.Read(keys::kPatternTop))};
+    // At a first start it goes beside the main window, clear of the toolbar, where it fits.
+    if (!settings_.Has(keys::kPatternLeft.name) && !settings_.Has(keys::kPatternTop.name))
+        at = BesideMain({pos().x(), pos().y(), outerSize_.width(), outerSize_.height()}, outer,
+                        screens, at);
+    at = Reachable(at, outer, screens);
+    return {at.left, at.top};
 }
 
 Extent TMainform::AvailableAt(QPoint p) {

@@ -7,12 +7,14 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "app/inifile.h"
 #include "app/onfirstuse.h"
 #include "app/settings.h"
 #include "app/toolbartexts.h"
 #include "app/windowgeometry.h"
+#include "app/windowplacement.h"
 #include "play/game.h"
 #include "play/filestore.h"
 #include "play/playeffects.h"
@@ -98,6 +100,11 @@ private:
     static Extent SmallestClient();
     // The free area of the screen at p, or of the main screen when no screen is there.
     static Extent AvailableAt(QPoint p);
+    // The free area of every screen.
+    static std::vector<Area> Screens();
+    // Where the pattern window opens: its stored place, or beside the main window at a
+    // first start; on a screen in either case.
+    QPoint PatternPlace() const;
 
     QFileDialog& FileDialog(std::unique_ptr<QFileDialog>& dlg, bool save);
     // The about box; the language may have changed in it.

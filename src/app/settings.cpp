@@ -42,6 +42,10 @@ int ClampGroup(int group) {
     return std::clamp(group, 0, 7);
 }
 
+bool Settings::Has(std::string_view key) const {
+    return file_.Read(kSettingsSection, key).has_value();
+}
+
 int Settings::ReadInteger(std::string_view key, int def) const {
     const std::optional<std::string> value = file_.Read(kSettingsSection, key);
     if (!value) return def;

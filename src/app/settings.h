@@ -71,6 +71,8 @@ class Settings {
 public:
     explicit Settings(IniFile& file) : file_(file) {}
 
+    // Whether the key stands in the file at all (with any value).
+    bool Has(std::string_view key) const;
     int ReadInteger(std::string_view key, int def) const;
     bool ReadBool(std::string_view key, bool def) const;
     std::string ReadText(std::string_view key, std::string def) const;

@@ -11,6 +11,8 @@
 #include "app/toolbar.h"
 #include "board/boardview.h"
 #include "app/windowgeometry.h"
+#include "app/windowplacement.h"
+#include "figures/patternwindow.h"
 #include "support/files.h"
 #include "support/mainwindowfixture.h"
 
@@ -34,14 +36,13 @@ QSize Available() {
 struct GeometryCase {
     const char* name;
     const char* stored;
-    // Expected values; kLeast stands for the least size, kScreen for the screen's free area.
+    // Expected values; kLeast stands for the least size, kScreen for the screen's free area,
+    // kFlush for a place at the screen's right or bottom edge (a window moved onto it).
     int left = 100, top = 50, wid = 600, hig = 450, pleft = 500, ptop = 50;
-    // The test platform shifts a window whose left edge is off the screen by its frame at
-    // every start: how far "left" may be off.
-    int leftSlack = 0;
 };
 constexpr int kScreen = -99999;
 constexpr int kLeast = -99998;
+constexpr int kFlush = -99997;
 
 const GeometryCase kGeometryCases[] = {
     {"WidthZero", "wid=0\n", 100, 50, kLeast},
@@ -58,15 +59,15 @@ const GeometryCase kGeometryCases[] = {
     {"Width32768", "wid=32768\n", 100, 50, kScreen},
     {"Height32768", "hig=32768\n", 100, 50, 600, kScreen},
     {"SizesLargest", "wid=2147483647\nhig=2147483647\n", 100, 50, kScreen, kScreen},
-    {"LeftLargest", "left=2147483647\n", kPositionLimit},
-    {"LeftLargestInHex", "left=0x7FFFFFFF\n", kPositionLimit},
-    {"LeftMostNegative", "left=-2147483648\n", -kPositionLimit, 50, 600, 450, 500, 50, 8},
-    {"TopLargest", "top=2147483647\n", 100, kPositionLimit},
-    {"PatternFarAway", "pleft=2147483647\nptop=-2147483648\n", 100, 50, 600, 450, kPositionLimit,
-     -kPositionLimit},
-    // Ordinary values pass as they are.
-    {"Ordinary", "left=20\ntop=3000\nwid=700\nhig=500\npleft=-5\nptop=1200\n", 20, 3000, 700,
-     500, -5, 1200},
+    // Clamped first, then, being on no screen, moved onto the nearest one.
+    {"LeftLargest", "left=2147483647\n", kFlush},
+    {"LeftLargestInHex", "left=0x7FFFFFFF\n", kFlush},
+    {"LeftMostNegative", "left=-2147483648\n", 0},
+    {"TopLargest", "top=2147483647\n", 100, kFlush},
+    {"PatternFarAway", "pleft=2147483647\nptop=-2147483648\n", 100, 50, 600, 450, kFlush, 0},
+    // Ordinary values pass as they are, a window partly off the screen too.
+    {"Ordinary", "left=20\ntop=30\nwid=700\nhig=500\npleft=-5\nptop=400\n", 20, 30, 700, 500,
+     -5, 400},
 };
 
 class BadGeometryTest : public MainWindowFixture,
@@ -98,20 +99,23 @@ TEST_P(BadGeometryTest, TheWindowShowsAndTheCloseWritesSaneValues) {
     const auto expected = [&](int value, int least, int onScreen) {
         return value == kLeast ? least : value == kScreen ? onScreen : value;
     };
+    const int wid = expected(c.wid, kLeastWidth + frame.width(), screen.width());
+    const int hig = expected(c.hig, kLeastHeight + frame.height(), screen.height());
+    const auto flush = [](int value, int room, int extent) {
+        return value == kFlush ? room - extent : value;
+    };
     const std::vector<std::pair<const char*, int>> written = {
-        {"left", c.left},
-        {"top", c.top},
-        {"wid", expected(c.wid, kLeastWidth + frame.width(), screen.width())},
-        {"hig", expected(c.hig, kLeastHeight + frame.height(), screen.height())},
-        {"pleft", c.pleft},
-        {"ptop", c.ptop}};
+        {"left", flush(c.left, screen.width(), wid)},
+        {"top", flush(c.top, screen.height(), hig)},
+        {"wid", wid},
+        {"hig", hig},
+        {"pleft", flush(c.pleft, screen.width(), TPatForm::kClientWidth + kFrameAllowance.width)},
+        {"ptop", flush(c.ptop, screen.height(), TPatForm::kClientHeight + kFrameAllowance.height)}};
     IniFile file(ini());
     const Settings settings(file);
     const auto check = [&](const char* when) {
-        for (const auto& [key, value] : written) {
-            const int slack = std::string_view(key) == "left" ? c.leftSlack : 0;
-            EXPECT_LE(std::abs(settings.ReadInteger(key, -1) - value), slack) << key << when;
-        }
+        for (const auto& [key, value] : written)
+            EXPECT_EQ(settings.ReadInteger(key, -1), value) << key << when;
     };
     check(" the first time");
 
