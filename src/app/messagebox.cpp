@@ -10,6 +10,8 @@ int Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
          QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, QStringLiteral("Zorbo Tangram"), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    // Above the pattern window, which stays on top of everything else.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return box.exec();
 }
 

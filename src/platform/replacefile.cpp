@@ -119,9 +119,15 @@ bool Replace(const fs::path& target, std::string_view bytes, const struct stat* 
         folderRefused = errno == EACCES || errno == EPERM;
         return false;
     }
-    // A new file gets the usual mode (0666 less the umask); a failure here only costs the
-    // old file's mode.
-    if (old != nullptr) (void)::fchmod(out.get(), old->st_mode & 07777);
+    // A new file gets the usual mode (0666 less the umask). The old file's owner and mode
+    // carry over where the system allows it (an owner only for root); a failure here only
+    // costs them, not the content.
+    if (old != nullptr) {
+        if (::fchown(out.get(), old->st_uid, old->st_gid) != 0) {
+        }
+        if (::fchmod(out.get(), old->st_mode & 07777) != 0) {
+        }
+    }
     bool ok = WriteAll(out.get(), bytes, 0) && Sync(out.get());
     // Still locked during the rename, so that no other program's clean-up takes it away.
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
@@ -148,6 +154,23 @@ bool WriteInPlace(const fs::path& target, std::string_view bytes) {
            fd.close();
 }
 
+// A file kept as a link (dotfile managers do that) stays a link: the write goes where the
+// link points, also when the file there is still to be made. Only a link into a folder
+// that does not exist (or a loop) is replaced by the file itself, so that nothing is lost.
+fs::path WhereALinkPoints(const fs::path& path) {
+    fs::path at = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(at, ec); ++hops) {
+        const fs::path to = fs::read_symlink(at, ec);
+        if (ec) return path;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    if (fs::is_symlink(at, ec)) return path;
+    fs::path folder = at.parent_path();
+    if (folder.empty()) folder = ".";
+    return fs::is_directory(folder, ec) ? at : path;
+}
+
 }  // namespace
 
 bool IsTemporaryNameOf(std::string_view name, std::string_view target) {
@@ -165,13 +188,7 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view target) {
 }
 
 WriteOutcome ReplaceFileContents(const fs::path& path, std::string_view bytes) {
-    // A file kept as a link (dotfile managers do that) stays a link: write where it points.
-    fs::path target = path;
-    std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        fs::path resolved = fs::canonical(path, ec);
-        if (!ec) target = std::move(resolved);
-    }
+    const fs::path target = WhereALinkPoints(path);
 
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;

@@ -9,7 +9,9 @@
 //   content is written into the file in place. Space is reserved first where the file
 //   system supports that, so a full disk is found before a byte changes; a failure of the
 //   device or a kill while the bytes are written can still leave a mix of old and new.
-// - A symbolic link is followed and stays a link; an existing file keeps its permissions.
+// - A symbolic link is followed and stays a link, also one to a file still to be made; an
+//   existing file keeps its permissions and, where the system allows, its owner. A file
+//   with further hard links is replaced by a new one: the other names keep the old content.
 // - Nothing is written where the target exists but is no regular file, or may not be
 //   written by this user (the rename would otherwise replace a write-protected file).
 // - After a successful write, temporary files of the pattern above that an earlier write

@@ -39,6 +39,42 @@ TEST(ReplaceFileContents, CreatesReplacesAndLeavesNothingBeside) {
     EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"game.pmg"});
 }
 
+TEST(ReplaceFileContents, ALinkStaysALinkEvenToAFileStillToBeMade) {
+    TempDir dir("write");
+    const fs::path d = dir.path();
+    fs::create_directory(d / "dotfiles");
+    fs::create_symlink("dotfiles/z.ini", d / "z.ini");         // to a file not there yet
+    fs::create_symlink(d / "z.ini", d / "chain.ini");          // a link to that link
+    fs::create_symlink(d / "gone" / "z.ini", d / "lost.ini");  // into a folder that is gone
+    EXPECT_EQ(ReplaceFileContents(d / "chain.ini", "first"), WriteOutcome::kReplaced);
+    EXPECT_TRUE(fs::is_symlink(d / "chain.ini"));
+    EXPECT_TRUE(fs::is_symlink(d / "z.ini"));
+    EXPECT_EQ(Get(d / "dotfiles" / "z.ini"), "first");
+    EXPECT_EQ(ReplaceFileContents(d / "z.ini", "second"), WriteOutcome::kReplaced);
+    EXPECT_EQ(Get(d / "dotfiles" / "z.ini"), "second");
+    // Nowhere to follow the link to: the settings are kept in place of the link.
+    EXPECT_EQ(ReplaceFileContents(d / "lost.ini", "kept"), WriteOutcome::kReplaced);
+    EXPECT_FALSE(fs::is_symlink(d / "lost.ini"));
+    EXPECT_EQ(Get(d / "lost.ini"), "kept");
+}
+
+TEST(ReplaceFileContents, KeepsTheModeAndWhereAllowedTheOwner) {
+    TempDir dir("write");
+    const fs::path path = dir.path() / "z.ini";
+    Put(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    GiveToUnprivileged(path);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    EXPECT_EQ(ReplaceFileContents(path, "new"), WriteOutcome::kReplaced);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    // Root's write leaves a player's file the player's.
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+}
+
 TEST(ReplaceFileContents, NeverWritesIntoWhatIsNoRegularFile) {
     for (const NotAFile kind : {NotAFile::kFifo, NotAFile::kLinkToUrandom, NotAFile::kFolder}) {
         TempDir dir("write");
