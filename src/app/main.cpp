@@ -2,8 +2,12 @@
 // event loop until the main window closes.
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/platformchoice.h"
 
 int main(int argc, char** argv) {
+    // Through XWayland the game places its windows and keeps the pattern window on top;
+    // natively on Wayland it could do neither. Qt reads the choice in the constructor.
+    zt::ApplyPlatformChoice(argc, argv);
     zt::ZtApplication app(argc, argv);
     const QString progDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     zt::TMainform mainform(progDir, zt::SettingsFilePath());

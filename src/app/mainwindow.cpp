@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/helpwindow.h"
 #include "app/infodialog.h"
@@ -37,11 +38,21 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
     // figure, category, saved game, and the pattern window's place last.
     setObjectName(QStringLiteral("Mainform"));
     setWindowIcon(QIcon(ProgramIcon()));
+    nativeWayland_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (nativeWayland_) {
+        keptPlace_ = {SanePosition(settings_.Read(keys::kLeft)),
+                      SanePosition(settings_.Read(keys::kTop))};
+        keptPatternPlace_ = {SanePosition(settings_.Read(keys::kPatternLeft)),
+                             SanePosition(settings_.Read(keys::kPatternTop))};
+    }
     PlaceFromSettings();
     MakeToolbar();
     if (!StartGame()) return;
     MakeBoard();
     MakeWindows();
+    // Wayland compositors may leave a caption set after the first frame blank until the
+    // focus moves; elsewhere the first activation sets it.
+    if (nativeWayland_) UpdateCaption();
     started_ = true;
 }
 
@@ -113,7 +124,7 @@ void TMainform::MakeWindows() {
         },
         patternAt, [this](QPoint pos) { WritePatternPosition(pos); });
     patForm_->setWindowIcon(windowIcon());
-    patForm_->show();
+    if (!nativeWayland_) patForm_->show();  // on Wayland it follows the main window
     selectDlg_.SetMaker([this, place] {
         return std::make_unique<TSelectDlg>(
             this,
@@ -171,7 +182,17 @@ Extent TMainform::AvailableAt(QPoint p) {
     return {free.width(), free.height()};
 }
 
+void TMainform::ShowPatternAboveMain() {
+    // The compositor keeps a tool window above the window it is transient for, which must
+    // already be on the screen when the tool window appears.
+    if (patForm_ == nullptr || patForm_->isVisible()) return;
+    patForm_->winId();
+    patForm_->windowHandle()->setTransientParent(windowHandle());
+    patForm_->show();
+}
+
 void TMainform::WritePatternPosition(QPoint pos) {
+    if (nativeWayland_) pos = keptPatternPlace_;
     try {
         settings_.Write(keys::kPatternLeft, SanePosition(pos.x()));
         settings_.Write(keys::kPatternTop, SanePosition(pos.y()));
@@ -254,6 +275,7 @@ void TMainform::UpdateCaption() {
 
 void TMainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (nativeWayland_) QTimer::singleShot(0, this, &TMainform::ShowPatternAboveMain);
     // Should the window manager never activate the window, the start goes on regardless.
     if (firstActivation_) QTimer::singleShot(500, this, &TMainform::formActivate);
 }
@@ -306,8 +328,9 @@ void TMainform::formClose() {
             const QRect outer = frameGeometry();
             const Extent size = SaneSize({outer.width(), outer.height()}, SmallestClient(),
                                          AvailableAt(outer.topLeft()));
-            settings_.Write(keys::kLeft, SanePosition(outer.left()));
-            settings_.Write(keys::kTop, SanePosition(outer.top()));
+            const QPoint at = nativeWayland_ ? keptPlace_ : outer.topLeft();
+            settings_.Write(keys::kLeft, SanePosition(at.x()));
+            settings_.Write(keys::kTop, SanePosition(at.y()));
             settings_.Write(keys::kWidth, size.width);
             settings_.Write(keys::kHeight, size.height);
         }

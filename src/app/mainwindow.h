@@ -110,6 +110,7 @@ private:
     // The about box; the language may have changed in it.
     void info();
     void WritePatternPosition(QPoint pos);
+    void ShowPatternAboveMain();
     void boxMouseDown(Qt::MouseButton button, QPoint pos);
 
     // What the game session asks and shows (sessionhost.cpp).
@@ -140,6 +141,10 @@ private:
     Game game_;
     bool started_ = false;
     bool firstActivation_ = true;
+    // A native Wayland client is never told where its windows are: there the places read
+    // at the start are the ones written back.
+    bool nativeWayland_ = false;
+    QPoint keptPlace_, keptPatternPlace_;
     QSize outerSize_;  // the stored outer size, applied once the frame is known
     QPixmap back_;
     QCursor turnCursor_, moveCursor_;
