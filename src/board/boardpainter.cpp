@@ -125,9 +125,30 @@ QRect BoardPicture::DrawOutline(const BoardState& s, int p, Colour colour) {
 
 template <typename Op>
 void BoardPicture::ForEachEdgePixel(const QPolygon& corners, Op op) {
-    // The pixels are gathered as spans per row first: where the sides meet, and where the
-    // pen is wider than one pixel, a pixel is reached more than once, and XOR must touch it
-    // once only.
+    const int w = image_.width(), h = image_.height();
+    uchar* const bits = image_.bits();  // once: scanLine() checks for sharing at every call
+    const qsizetype stride = image_.bytesPerLine();
+    auto pixels = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    if (pen_ == 1) {
+        for (int i = 0; i < corners.size(); ++i) {
+            // Bresenham from one corner up to but not including the next: each corner belongs
+            // to exactly one of the two sides that meet there.
+            const QPoint from = corners[i], to = corners[(i + 1) % corners.size()];
+            const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
+            const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+            int x = from.x(), y = from.y(), err = dx + dy;
+            while (x != to.x() || y != to.y()) {
+                if (x >= 0 && y >= 0 && x < w && y < h)
+                    op(pixels(y)[x]);
+                const int e2 = 2 * err;
+                if (e2 >= dy) err += dy, x += sx;
+                if (e2 <= dx) err += dx, y += sy;
+            }
+        }
+        return;
+    }
+    // A wider pen reaches a pixel from several pixels of the line, and XOR must touch it once
+    // only: the pixels are gathered as spans per row first.
     const QRect box = Touched(corners);
     const int top = box.top();
     rows_.assign(static_cast<std::size_t>(box.height()), RowSpans{{}, 0});
@@ -160,14 +181,14 @@ void BoardPicture::ForEachEdgePixel(const QPolygon& corners, Op op) {
             spans.span[static_cast<std::size_t>(spans.count++)] = covered;
         }
     }
-    const int w = image_.width(), h = image_.height();
     for (int row = top; row <= box.bottom(); ++row) {
         if (row < 0 || row >= h) continue;
         RowSpans& spans = rows_[static_cast<std::size_t>(row - top)];
         auto* first = spans.span.begin();
         auto* last = first + spans.count;
-        std::sort(first, last, [](const Span& a, const Span& b) { return a.x0 < b.x0; });
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        for (auto* i = first + 1; i < last; ++i)  // four at most: by insertion
+            for (auto* j = i; j > first && j->x0 < (j - 1)->x0; --j) std::swap(*j, *(j - 1));
+        QRgb* line = pixels(row);
         int done = INT_MIN;  // the last pixel of this row already reached
         for (auto* sp = first; sp != last; ++sp) {
             const int x0 = std::max({sp->x0, done + 1, 0}), x1 = std::min(sp->x1, w - 1);

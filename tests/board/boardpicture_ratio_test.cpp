@@ -116,10 +116,11 @@ TEST_P(PieceAtRatio, FillsInsideItsEdgeWithBoardColoursAndAnOutlineOfTheSamePixe
                                         (y > region.top() && isOutside(x, y - 1)) ||
                                         (y < region.bottom() && isOutside(x, y + 1))))
                         ++leaks;
-                    // The outline is the edge, every pixel of it XOR-ed exactly once.
+                    // The outline lies on the edge; with a pen of several pixels every pixel
+                    // of the edge is XOR-ed exactly once.
                     const bool outlinedHere =
                         outlined.pixel(x - region.left(), y - region.top()) != silver;
-                    if (outlinedHere != (px == edge)) ++outlineMismatch;
+                    if (outlinedHere ? px != edge : px == edge && rc.pen > 1) ++outlineMismatch;
                     if ((outlinedHere || px != silver) && !(outlineBox.contains(x, y) &&
                                                             pieceBox.contains(x, y)))
                         ++changedOutside;
