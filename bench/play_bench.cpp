@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "board/boardview.h"
 #include "play/game.h"
@@ -89,7 +90,7 @@ void BM_DragStep(benchmark::State& state) {
     int column = 40;
     for (auto _ : state) DragStep(t, cell, column);
 }
-BENCHMARK(BM_DragStep)->Arg(12)->Arg(31);
+BENCHMARK(BM_DragStep)->Arg(12)->Arg(15)->Arg(31);
 
 void BM_TurnStep(benchmark::State& state) {
     const int cell = static_cast<int>(state.range(0));
@@ -98,20 +99,23 @@ void BM_TurnStep(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) TurnStep(t, cell, step);
 }
-BENCHMARK(BM_TurnStep)->Arg(12)->Arg(31);
+BENCHMARK(BM_TurnStep)->Arg(12)->Arg(15)->Arg(31);
 
-// A board of cell 31 (what a 3840 x 2160 window gets) shown on the screen.
+// A board shown on the screen: cell 31 is what a 3840 x 2160 window gets at a device pixel
+// ratio of 1, cell 15 at a ratio of 2 (QT_SCALE_FACTOR=2), where the screen has as many
+// device pixels and the board picture about as many.
 struct ShownTable : Table {
-    explicit ShownTable(int cell) : Table(cell) {
-        view.resize(view.picture().image().size());
+    explicit ShownTable(benchmark::State& state, int cell) : Table(cell) {
+        view.resize(kColumns * cell + 1, kRows * cell + 1);
         view.show();
         QApplication::processEvents();
+        state.SetLabel("ratio " + std::to_string(view.devicePixelRatioF()));
     }
 };
 
 void BM_DragStepToScreen(benchmark::State& state) {
     const int cell = static_cast<int>(state.range(0));
-    ShownTable t(cell);
+    ShownTable t(state, cell);
     LiftLargeTriangle(t, cell);
     QApplication::processEvents();
     int column = 40;
@@ -120,11 +124,11 @@ void BM_DragStepToScreen(benchmark::State& state) {
         QApplication::processEvents();  // the repaint of what changed
     }
 }
-BENCHMARK(BM_DragStepToScreen)->Arg(31);
+BENCHMARK(BM_DragStepToScreen)->Arg(31)->Arg(15);
 
 void BM_TurnStepToScreen(benchmark::State& state) {
     const int cell = static_cast<int>(state.range(0));
-    ShownTable t(cell);
+    ShownTable t(state, cell);
     GripSquareToTurn(t, cell);
     QApplication::processEvents();
     int step = 0;
@@ -133,17 +137,17 @@ void BM_TurnStepToScreen(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_TurnStepToScreen)->Arg(31);
+BENCHMARK(BM_TurnStepToScreen)->Arg(31)->Arg(15);
 
 // The floor: the whole board picture copied to the screen once.
 void BM_FullBoardToScreen(benchmark::State& state) {
-    ShownTable t(static_cast<int>(state.range(0)));
+    ShownTable t(state, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         t.view.update();
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_FullBoardToScreen)->Arg(31);
+BENCHMARK(BM_FullBoardToScreen)->Arg(31)->Arg(15);
 
 }  // namespace
 }  // namespace zt

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "board/piececorners.h"
@@ -10,17 +13,11 @@ namespace zt {
 
 namespace {
 
-QPolygon CornerPoints(const BoardState& s, int p, int cell) {
-    QPolygon poly;
-    for (const GridPoint& c : PlacedCorners(p, s.board.placement(p)))
-        poly << QPoint(c.x * cell, c.y * cell);
-    return poly;
-}
-
-// The pixels a polygon's fill and edge can touch (the box includes its right and bottom
-// corners).
-QRect Touched(const QPolygon& corners) {
-    return corners.boundingRect();
+// The picture's pixels as an image of its own device pixels: the fill is drawn there, so a
+// corner lands on a whole device pixel at every ratio.
+QImage DeviceView(QImage& image) {
+    return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                  image.format());
 }
 
 }  // namespace
@@ -55,16 +52,50 @@ QColor ToQColor(Colour c) {
     return {};
 }
 
-void BoardPicture::Resize(int cell) {
+void BoardPicture::Resize(int cell, qreal ratio) {
     cell_ = cell;
-    image_ = QImage(kColumns * cell + 1, kRows * cell + 1, QImage::Format_RGB32);
+    ratio_ = ratio > 0 ? ratio : 1;
+    pen_ = std::max(1, static_cast<int>(std::lround(ratio_)));
+    const int w = kColumns * cell + 1, h = kRows * cell + 1;
+    image_ = QImage(static_cast<int>(std::ceil(w * ratio_)), static_cast<int>(std::ceil(h * ratio_)),
+                    QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
     image_.fill(ToQColor(Colour::Silver));
 }
 
+QPolygon BoardPicture::DeviceCorners(const BoardState& s, int p) const {
+    QPolygon poly;
+    const double scale = cell_ * ratio_;
+    for (const GridPoint& c : PlacedCorners(p, s.board.placement(p)))
+        poly << QPoint(static_cast<int>(std::lround(c.x * scale)),
+                       static_cast<int>(std::lround(c.y * scale)));
+    return poly;
+}
+
+// The pixels a polygon's fill and edge can touch: the box of its corners and the pen's
+// reach to the right and below.
+QRect BoardPicture::Touched(const QPolygon& corners) const {
+    return corners.boundingRect().adjusted(0, 0, pen_ - 1, pen_ - 1);
+}
+
+QRect BoardPicture::ToBoardPixels(const QRect& device) const {
+    if (device.isEmpty()) return {};
+    const int left = static_cast<int>(std::floor(device.left() / ratio_));
+    const int top = static_cast<int>(std::floor(device.top() / ratio_));
+    const int right = static_cast<int>(std::ceil((device.right() + 1) / ratio_));
+    const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / ratio_));
+    return QRect(left, top, right - left, bottom - top);
+}
+
 QRect BoardPicture::DrawPiece(const BoardState& s, int p, Colour fill, Colour pen) {
-    const QPolygon corners = CornerPoints(s, p, cell_);
+    const QPolygon corners = DeviceCorners(s, p);
     {
-        QPainter g(&image_);
+        QImage device = DeviceView(image_);
+        QPainter g(&device);
+        // The fill covers a pixel when the pixel's top left corner lies inside, as the edge
+        // below puts a pixel's top left on the line: shifted by half a pixel, no fill pixel
+        // shows outside the edge on a slanted side.
+        g.translate(0.5, 0.5);
         g.setPen(Qt::NoPen);
         g.setBrush(ToQColor(fill));
         g.drawPolygon(corners);
@@ -87,7 +118,7 @@ QRect BoardPicture::DrawOutline(const BoardState& s, int p, Colour colour) {
     // XOR straight into the pixels: drawing the same outline again restores the picture bit
     // for bit, and it is far quicker than the painter's raster operations on every drag step.
     const QRgb bits = ToQColor(colour).rgb() & 0x00FFFFFFu;
-    const QPolygon corners = CornerPoints(s, p, cell_);
+    const QPolygon corners = DeviceCorners(s, p);
     ForEachEdgePixel(corners, [bits](QRgb& px) { px ^= bits; });
     return Touched(corners);
 }
@@ -95,19 +126,74 @@ QRect BoardPicture::DrawOutline(const BoardState& s, int p, Colour colour) {
 template <typename Op>
 void BoardPicture::ForEachEdgePixel(const QPolygon& corners, Op op) {
     const int w = image_.width(), h = image_.height();
+    uchar* const bits = image_.bits();  // once: scanLine() checks for sharing at every call
+    const qsizetype stride = image_.bytesPerLine();
+    auto pixels = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    if (pen_ == 1) {
+        for (int i = 0; i < corners.size(); ++i) {
+            // Bresenham from one corner up to but not including the next: each corner belongs
+            // to exactly one of the two sides that meet there.
+            const QPoint from = corners[i], to = corners[(i + 1) % corners.size()];
+            const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
+            const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+            int x = from.x(), y = from.y(), err = dx + dy;
+            while (x != to.x() || y != to.y()) {
+                if (x >= 0 && y >= 0 && x < w && y < h)
+                    op(pixels(y)[x]);
+                const int e2 = 2 * err;
+                if (e2 >= dy) err += dy, x += sx;
+                if (e2 <= dx) err += dx, y += sy;
+            }
+        }
+        return;
+    }
+    // A wider pen reaches a pixel from several pixels of the line, and XOR must touch it once
+    // only: the pixels are gathered as spans per row first.
+    const QRect box = Touched(corners);
+    const int top = box.top();
+    rows_.assign(static_cast<std::size_t>(box.height()), RowSpans{{}, 0});
     for (int i = 0; i < corners.size(); ++i) {
-        // Bresenham from one corner up to but not including the next: each corner belongs to
-        // exactly one of the two edges that meet there.
         const QPoint from = corners[i], to = corners[(i + 1) % corners.size()];
+        // Bresenham from one corner to the next; each row of the line is one run of pixels.
+        const int y0 = std::min(from.y(), to.y()), y1 = std::max(from.y(), to.y());
+        lineRows_.assign(static_cast<std::size_t>(y1 - y0 + 1), Span{INT_MAX, INT_MIN});
         const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
         const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
         int x = from.x(), y = from.y(), err = dx + dy;
-        while (x != to.x() || y != to.y()) {
-            if (x >= 0 && y >= 0 && x < w && y < h)
-                op(reinterpret_cast<QRgb*>(image_.scanLine(y))[x]);
+        for (;;) {
+            Span& r = lineRows_[static_cast<std::size_t>(y - y0)];
+            r.x0 = std::min(r.x0, x);
+            r.x1 = std::max(r.x1, x);
+            if (x == to.x() && y == to.y()) break;
             const int e2 = 2 * err;
             if (e2 >= dy) err += dy, x += sx;
             if (e2 <= dx) err += dx, y += sy;
+        }
+        // The pen reaches pen_ - 1 pixels right of and below each pixel of the line.
+        for (int row = y0; row <= y1 + pen_ - 1; ++row) {
+            Span covered{INT_MAX, INT_MIN};
+            for (int k = std::max(y0, row - pen_ + 1); k <= std::min(y1, row); ++k) {
+                const Span& r = lineRows_[static_cast<std::size_t>(k - y0)];
+                covered.x0 = std::min(covered.x0, r.x0);
+                covered.x1 = std::max(covered.x1, r.x1 + pen_ - 1);
+            }
+            RowSpans& spans = rows_[static_cast<std::size_t>(row - top)];
+            spans.span[static_cast<std::size_t>(spans.count++)] = covered;
+        }
+    }
+    for (int row = top; row <= box.bottom(); ++row) {
+        if (row < 0 || row >= h) continue;
+        RowSpans& spans = rows_[static_cast<std::size_t>(row - top)];
+        auto* first = spans.span.begin();
+        auto* last = first + spans.count;
+        for (auto* i = first + 1; i < last; ++i)  // four at most: by insertion
+            for (auto* j = i; j > first && j->x0 < (j - 1)->x0; --j) std::swap(*j, *(j - 1));
+        QRgb* line = pixels(row);
+        int done = INT_MIN;  // the last pixel of this row already reached
+        for (auto* sp = first; sp != last; ++sp) {
+            const int x0 = std::max({sp->x0, done + 1, 0}), x1 = std::min(sp->x1, w - 1);
+            for (int x = x0; x <= x1; ++x) op(line[x]);
+            done = std::max(done, sp->x1);
         }
     }
 }

@@ -1,11 +1,15 @@
 // The board picture: the silver field, the pieces as filled polygons and the XOR outline of
 // the lifted piece, drawn into an image the board widget owns. Play operations change it
 // in place with the same calls that Paint uses, so both ways give the same picture.
+// The image holds device pixels (its devicePixelRatio says how many per board pixel), so
+// the board is sharp on a HiDPI screen; every position the game uses stays in board pixels.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QPolygon>
+#include <array>
+#include <vector>
 
 #include "board/colours.h"
 #include "board/figuresetup.h"
@@ -14,13 +18,19 @@ namespace zt {
 
 class BoardPicture {
 public:
-    // A new picture for cells of `cell` pixels: 121 * cell + 1 by 81 * cell + 1.
-    void Resize(int cell);
+    // A new picture for cells of `cell` board pixels: 121 * cell + 1 by 81 * cell + 1 board
+    // pixels, each `ratio` device pixels wide (the image is that size times the ratio,
+    // rounded up).
+    void Resize(int cell, qreal ratio = 1);
     int cell() const { return cell_; }
+    qreal ratio() const { return ratio_; }
     const QImage& image() const { return image_; }
+    // The width of the edges and the outline in device pixels: one board pixel, rounded.
+    int penWidth() const { return pen_; }
 
-    // Each drawing call returns the part of the picture it changed (at most), so that only
-    // that part needs to reach the screen.
+    // Each drawing call returns the part of the picture it changed (at most), in device
+    // pixels, so that only that part needs to reach the screen; ToBoardPixels gives the
+    // board-pixel box that covers it.
     QRect DrawPiece(const BoardState& s, int p, Colour fill, Colour pen);
     // Every piece but the lifted one, in piece order.
     QRect DrawPieces(const BoardState& s, Colour fill, Colour pen);
@@ -29,13 +39,30 @@ public:
     // The whole board afresh from the state.
     void Paint(const BoardState& s);
 
+    QRect ToBoardPixels(const QRect& device) const;
+
 private:
-    // Applies `op` to every pixel of the closed line through the corners.
+    struct Span {
+        int x0, x1;  // inclusive
+    };
+    struct RowSpans {
+        std::array<Span, 4> span;  // one a side at most: no piece has more than four
+        int count;
+    };
+
+    QPolygon DeviceCorners(const BoardState& s, int p) const;
+    QRect Touched(const QPolygon& corners) const;
+    // Applies `op` once to every pixel of the closed line through the corners, drawn with
+    // a square pen of penWidth() whose top left follows the line.
     template <typename Op>
     void ForEachEdgePixel(const QPolygon& corners, Op op);
 
     QImage image_{1, 1, QImage::Format_RGB32};
     int cell_ = 0;
+    qreal ratio_ = 1;
+    int pen_ = 1;
+    std::vector<RowSpans> rows_;  // kept between calls: a drag step allocates nothing
+    std::vector<Span> lineRows_;
 };
 
 // The fill colour of the pieces for a play state.
