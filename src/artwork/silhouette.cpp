@@ -2,16 +2,27 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
+#include <cmath>
 
 #include "board/piececorners.h"
 
 namespace zt {
 
+void AlignPensToDevicePixels(QPainter& g) {
+    const qreal ratio = g.device()->devicePixelRatio();
+    if (ratio == 1) return;
+    const qreal half = std::max<qreal>(1, std::round(ratio)) / (2 * ratio);
+    g.translate(half, half);
+}
+
 void PaintSilhouette(QPainter& g, const TFigure* figure, QSize size) {
+    g.save();
+    AlignPensToDevicePixels(g);
     g.setPen(QPen(Qt::black, 1));
     g.setBrush(QColor(192, 192, 192));
     g.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    if (figure == nullptr) return;
+    if (figure == nullptr) return g.restore();
     // Black fill and black edges: the pieces merge into one shape without inner lines.
     g.setBrush(Qt::black);
     for (int p = 1; p <= kPieces; ++p) {
@@ -20,6 +31,7 @@ void PaintSilhouette(QPainter& g, const TFigure* figure, QSize size) {
             poly << QPoint(kSilhouetteCell * c.x, kSilhouetteCell * c.y);
         g.drawPolygon(poly);
     }
+    g.restore();
 }
 
 }  // namespace zt

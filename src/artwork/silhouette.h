@@ -14,6 +14,12 @@ namespace zt {
 inline constexpr QSize kSilhouetteSize{241, 160};
 inline constexpr int kSilhouetteCell = 2;
 
+// Lines of one-pixel pens on a screen of several device pixels a pixel: Qt centres the
+// pen on the line, half of it above and left of the pixel a pen of one device pixel takes.
+// Shifted by half a pen, lines and fills cover the device pixels of the pixels they cover
+// at a ratio of 1, which is left as it is.
+void AlignPensToDevicePixels(QPainter& g);
+
 // `figure` may be null (an empty category): then only the field.
 void PaintSilhouette(QPainter& g, const TFigure* figure, QSize size);
 

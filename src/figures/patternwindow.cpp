@@ -42,10 +42,12 @@ void TPatForm::moveEvent(QMoveEvent* event) {
         playerMoved_ = true;
 }
 
-QImage TPatForm::Render() const {
-    QImage img(kClientWidth, kClientHeight, QImage::Format_RGB32);
+QImage TPatForm::Render(qreal ratio) const {
+    // In device pixels, as the window shows it on a screen of that ratio.
+    QImage img(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     QPainter g(&img);
-    PaintSilhouette(g, source_().figure, img.size());
+    PaintSilhouette(g, source_().figure, QSize(kClientWidth, kClientHeight));
     return img;
 }
 

@@ -37,7 +37,7 @@ public:
     // Shows the source's state at once: the caption now, the picture at the next paint.
     void Refresh();
     // Paints into an image exactly what the window shows.
-    QImage Render() const;
+    QImage Render(qreal ratio = 1) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,7 @@
 #include <array>
 #include <utility>
 
+#include "artwork/silhouette.h"
 #include "board/piececorners.h"
 #include "figures/chooser.h"
 #include "figures/dialoglook.h"
@@ -154,8 +155,9 @@ private:
 
 }  // namespace
 
-QImage ProgressFaces() {
-    QImage strip(kFaceCount * kFaceSize, kFaceSize, QImage::Format_RGB32);
+QImage ProgressFaces(qreal ratio) {
+    QImage strip(QSize(kFaceCount * kFaceSize, kFaceSize) * ratio, QImage::Format_RGB32);
+    strip.setDevicePixelRatio(ratio);
     strip.fill(kSilver);
     QPainter p(&strip);
     for (int i = 0; i < kFaceCount; ++i) DrawFace(p, i, QPointF(kFaceSize * i, 0));
@@ -239,8 +241,9 @@ void TSelectDlg::SetTexts(bool german) {
     box_->setToolTip(kBoxHint.get(german));
 }
 
-QImage TSelectDlg::RenderBox() const {
-    QImage img(box_->size(), QImage::Format_RGB32);
+QImage TSelectDlg::RenderBox(qreal ratio) const {
+    QImage img(box_->size() * ratio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     img.fill(palette().color(QPalette::Window));
     QPainter g(&img);
     boxPaint(g);
@@ -252,17 +255,23 @@ void TSelectDlg::boxPaint(QPainter& g) const {
     if (s.figures == nullptr || s.states == nullptr) return;
     const int count = s.figures->figureCount();
     const QFont numberFont = DialogFont(true);
+    // The faces drawn afresh for a screen of another ratio, never a scaled-up picture.
+    const qreal ratio = g.device()->devicePixelRatio();
+    if (faces_.devicePixelRatio() != ratio) faces_ = ProgressFaces(ratio);
     for (int k = 0; k < kThumbnails; ++k) {
         const std::optional<int> n = ThumbnailFigure(scroll_->value(), k, count);
         if (!n) continue;
         const ThumbOrigin o = ThumbnailOrigin(k);
         const TFigureState state = (*s.states)[*n];
 
+        g.save();
+        AlignPensToDevicePixels(g);
         g.setRenderHint(QPainter::Antialiasing, false);
         g.setPen(QPen(Qt::black, 1));
         g.setBrush(kSilver);
         // 120 x 95 pixels, the outline included.
         g.drawRect(o.x, o.y, kThumbFrameWidth - 1, kThumbFrameHeight - 1);
+        g.restore();
 
         g.setFont(numberFont);
         g.drawText(QRect(o.x + 3, o.y + 1, 60, 14), Qt::AlignLeft | Qt::AlignTop,
@@ -270,12 +279,14 @@ void TSelectDlg::boxPaint(QPainter& g) const {
 
         if (const std::optional<int> face = FaceOf(state)) {
             g.drawImage(QPoint(o.x + kFaceLeft, o.y + kFaceTop), faces_,
-                        QRect(kFaceSize * *face, 0, kFaceSize, kFaceSize));
+                        QRectF(kFaceSize * *face * ratio, 0, kFaceSize * ratio, kFaceSize * ratio));
         }
 
         g.setRenderHint(QPainter::Antialiasing, false);
         g.setPen(QPen(Qt::black, 1));
         g.setBrush(state.solved() ? kSolvedGrey : QColor(Qt::black));
+        g.save();
+        AlignPensToDevicePixels(g);
         const TFigure& f = s.figures->figure(*n);
         for (int p = 1; p <= kPieces; ++p) {
             QPolygon poly;
@@ -283,6 +294,7 @@ void TSelectDlg::boxPaint(QPainter& g) const {
                 poly << QPoint(o.x + c.x, o.y + kThumbFigureTop + c.y);
             g.drawPolygon(poly);
         }
+        g.restore();
     }
 }
 

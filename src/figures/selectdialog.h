@@ -31,7 +31,7 @@ struct ChooserSource {
 };
 
 // The eight progress faces side by side, face i at x = 15·i, on a silver ground (120 x 15).
-QImage ProgressFaces();
+QImage ProgressFaces(qreal ratio = 1);
 
 class TSelectDlg : public QDialog {
     Q_OBJECT
@@ -54,7 +54,7 @@ public:
     QPushButton* CancelBtn() const { return cancelBtn_; }
 
     // Paints into an image exactly what the thumbnail box shows.
-    QImage RenderBox() const;
+    QImage RenderBox(qreal ratio = 1) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -69,7 +69,7 @@ private:
 
     std::function<ChooserSource()> source_;
     std::function<void(QWidget&)> placeOverMain_;
-    QImage faces_;
+    mutable QImage faces_;  // at the ratio of the last screen painted on
     int picked_ = 0;
     QFrame* bevel1_;
     QWidget* box_;

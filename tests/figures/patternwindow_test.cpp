@@ -50,5 +50,28 @@ TEST(PatternWindow, DrawsTheFigureAtTwoPixelsPerCellAndWritesItsPositionWhenDest
     EXPECT_EQ(written, QPoint(321, 123));
 }
 
+TEST(PatternWindow, RendersInDevicePixelsWithAFrameOneWindowPixelWide) {
+    TFigure figure = startPlacements;
+    PatternView view{&figure, 0, 1, TFigureState{}, false};
+    TPatForm w([&] { return view; }, QPoint(500, 50), nullptr);
+    const QImage one = w.Render(1), two = w.Render(2);
+    EXPECT_EQ(two.size(), QSize(482, 320));
+    EXPECT_EQ(two.devicePixelRatio(), 2);
+    // Drawn afresh, not scaled up: the slanted sides fall between the doubled pixels.
+    QImage doubled = one.scaled(one.size() * 2);
+    doubled.setDevicePixelRatio(2);
+    EXPECT_NE(two, doubled);
+    // The same shape: four device pixels for each window pixel, give or take the sides.
+    EXPECT_NEAR(BlackPixels(two), 4 * BlackPixels(one), 0.02 * 4 * BlackPixels(one));
+    // The frame keeps its weight, two device pixels, and nothing is blended.
+    EXPECT_EQ(two.pixelColor(1, 200), QColor(Qt::black));
+    EXPECT_EQ(two.pixelColor(2, 200), QColor(192, 192, 192));
+    for (int y = 0; y < two.height(); ++y)
+        for (int x = 0; x < two.width(); ++x) {
+            const QRgb c = two.pixel(x, y);
+            ASSERT_TRUE(c == qRgb(0, 0, 0) || c == qRgb(192, 192, 192)) << x << "," << y;
+        }
+}
+
 }  // namespace
 }  // namespace zt

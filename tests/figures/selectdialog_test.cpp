@@ -219,6 +219,27 @@ TEST_F(SelectDialog, SolvedThumbnailsAreGreyUnsolvedOnesBlack) {
     EXPECT_EQ(c.dlg.RenderBox(), img.convertToFormat(QImage::Format_RGB32));
 }
 
+TEST_F(SelectDialog, ThumbnailsAndFacesAreDrawnInDevicePixelsOnAHighDensityScreen) {
+    Chooser c(40);
+    c.states[2] = TFigureState{8};
+    const QImage one = c.dlg.RenderBox(1), two = c.dlg.RenderBox(2);
+    EXPECT_EQ(two.size(), one.size() * 2);
+    EXPECT_EQ(two.devicePixelRatio(), 2);
+    QImage doubled = one.scaled(one.size() * 2);
+    doubled.setDevicePixelRatio(2);
+    EXPECT_NE(two, doubled);
+    // The face of figure 2 is the strip's face drawn at two device pixels a pixel.
+    const QImage strip = ProgressFaces(2);
+    EXPECT_EQ(strip.size(), QSize(8 * 30, 30));
+    EXPECT_NE(strip, ProgressFaces(1).scaled(8 * 30, 30));
+    const ThumbOrigin o = ThumbnailOrigin(1);
+    EXPECT_EQ(two.copy(2 * (o.x + 103), 2 * (o.y + 2), 30, 30), strip.copy(30 * 7, 0, 30, 30));
+    // Frames one dialog pixel wide: two device pixels.
+    EXPECT_EQ(two.pixelColor(120, 0), QColor(Qt::black));
+    EXPECT_EQ(two.pixelColor(120, 1), QColor(Qt::black));
+    EXPECT_EQ(two.pixelColor(120, 2), QColor(0xC0, 0xC0, 0xC0));
+}
+
 TEST_F(SelectDialog, TouchedFiguresShowTheirFaceAndUntouchedOnesNone) {
     Chooser c(40);
     const std::vector<std::pair<std::uint8_t, int>> cases{{8, 7}, {15, 0}, {2, 5}, {10, 5}, {4, 3}};
