@@ -24,6 +24,7 @@ public:
     void DrawPiece(int p, Colour f, Colour pen) override { view_.DrawPiece(p, f, pen); }
     void DrawPieces(Colour f, Colour pen) override { view_.DrawPieces(f, pen); }
     void DrawOutline(int p, Colour c) override { view_.DrawOutline(p, c); }
+    void ShowRefused(int) override {}
     void SetBoardCursor(BoardCursor) override {}
     void ShowSolvedDialog() override {}
     void RepaintPattern() override {}

@@ -7,9 +7,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QShortcut>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWindow>
 
+#include "app/boardkeys.h"
 #include "app/helpwindow.h"
 #include "app/infodialog.h"
 #include "app/language.h"
@@ -73,6 +76,16 @@ void TMainform::PlaceFromSettings() {
 
 void TMainform::MakeToolbar() {
     toolPanel_ = new Toolbar(this);
+    // The desktop's usual keys for the commands that have one; the quit key asks first.
+    const std::pair<QKeySequence, ToolButton> shortcuts[] = {
+        {QKeySequence::New, ToolButton::Newgame},   {QKeySequence::Open, ToolButton::Load},
+        {QKeySequence::Save, ToolButton::Save},     {QKeySequence::HelpContents, ToolButton::Rules},
+        {QKeySequence::Quit, ToolButton::Exit},
+    };
+    for (const auto& [keys, button] : shortcuts) {
+        const ToolButton b = button;
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, b] { ToolClicked(b); });
+    }
     toolPanel_->SetSoundOn(settings_.Read(keys::kSound));
     connect(toolPanel_, &Toolbar::clicked, this, &TMainform::ToolClicked);
 }
@@ -93,6 +106,13 @@ void TMainform::MakeBoard() {
     sounds_ = std::make_unique<SoundPlayer>(progDir_, [this] { return toolPanel_->soundOn(); });
     box_ = new BoardView(game_.board(), this);
     connect(box_, &BoardView::pressed, this, &TMainform::boxMouseDown);
+    connect(box_, &BoardView::keyed, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (PlayKey(game_, BoardKeyFor(key, modifiers))) ShowBoardHint();
+    });
+    connect(box_, &BoardView::wheeled, this, [this](int eighths) { game_.WheelTurn(eighths); });
+    box_->setFocus();
+    turned_ = settings_.Read(keys::kTurned);
+    turnedStored_ = turned_;
     connect(box_, &BoardView::moved, this,
             [this](bool leftHeld, QPoint p) { game_.boxMouseMove(leftHeld, p.x(), p.y()); });
     toolPanel_->button(ToolButton::Tip)->setEnabled(game_.tipEnabled());
@@ -206,9 +226,29 @@ void TMainform::boxMouseDown(Qt::MouseButton button, QPoint pos) {
                            : button == Qt::LeftButton ? Game::Button::Left
                                                       : Game::Button::Middle;
     game_.boxMouseDown(b, pos.x(), pos.y());
+    ShowBoardHint();
+}
+
+void TMainform::ShowBoardHint() {
+    static constexpr Text kHint{
+        "Nahe der Mitte ziehen verschiebt das Teil, weiter außen ziehen dreht es; auch das "
+        "Mausrad, Q und E drehen es, die Pfeiltasten verschieben es. Die rechte Maustaste oder F "
+        "wendet das Parallelogramm. Ein Klick daneben, die Leertaste oder Enter legt es ab.",
+        "Drag near its middle to move the piece, farther out to turn it; the wheel, Q and E turn "
+        "it too, the arrow keys move it. The right button or F flips the parallelogram. A click "
+        "beside it, Space or Enter puts it down."};
+    // Once, at the first lift of a run, until the player has turned a piece.
+    const int p = game_.board().liftedPiece;
+    if (turned_ || boardHintShown_ || p == 0) return;
+    boardHintShown_ = true;
+    const TPiecePos at = game_.board().board.placement(p);
+    const QPoint anchor(at.x * game_.cellW(), at.y * game_.cellW());
+    QToolTip::showText(box_->mapToGlobal(anchor + QPoint(16, 16)), QString::fromUtf8(kHint.get()),
+                       box_, QRect(), 12000);
 }
 
 void TMainform::PlayWave(int number) {
+    if (number == 3) turned_ = true;  // the sound of a turn step
     sounds_->PlayWave(number);
 }
 
@@ -225,6 +265,10 @@ void TMainform::DrawPieces(Colour fill, Colour pen) {
 }
 void TMainform::DrawOutline(int p, Colour colour) {
     box_->DrawOutline(p, colour);
+}
+
+void TMainform::ShowRefused(int p) {
+    box_->ShowRefused(p);
 }
 
 void TMainform::SetBoardCursor(BoardCursor cursor) {
@@ -338,6 +382,7 @@ void TMainform::formClose() {
         settings_.Write(keys::kGroup, game_.group());
         settings_.Write(keys::kTongue, tongue);
         settings_.Write(keys::kSave, game_.saveFile());
+        if (turned_ && !turnedStored_) settings_.Write(keys::kTurned, true);
     } catch (const std::exception& e) {
         ShowError(this, QString::fromUtf8(e.what()));
     }

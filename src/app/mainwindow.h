@@ -112,6 +112,8 @@ private:
     void WritePatternPosition(QPoint pos);
     void ShowPatternAboveMain();
     void boxMouseDown(Qt::MouseButton button, QPoint pos);
+    // The board's first hint beside a lifted piece, for a newcomer.
+    void ShowBoardHint();
 
     // What the game session asks and shows (sessionhost.cpp).
     bool AskNewGame() override;
@@ -130,6 +132,7 @@ private:
     void DrawPiece(int p, Colour fill, Colour pen) override;
     void DrawPieces(Colour fill, Colour pen) override;
     void DrawOutline(int p, Colour colour) override;
+    void ShowRefused(int p) override;
     void SetBoardCursor(BoardCursor cursor) override;
     void ShowSolvedDialog() override;
     void RepaintPattern() override;
@@ -141,6 +144,9 @@ private:
     Game game_;
     bool started_ = false;
     bool firstActivation_ = true;
+    bool turned_ = false;         // the player has turned a piece, in this run or before
+    bool turnedStored_ = false;   // and the settings know it
+    bool boardHintShown_ = false;
     // A native Wayland client is never told where its windows are: there the places read
     // at the start are the ones written back.
     bool nativeWayland_ = false;

@@ -56,6 +56,8 @@ inline constexpr IntegerKey kLevel{"level", 1};
 inline constexpr IntegerKey kGroup{"group", 0};
 // Full path of the current saved game, empty when none.
 inline constexpr TextKey kSave{"save", ""};
+// The player has turned a piece once: the board's first hint is not shown again.
+inline constexpr BoolKey kTurned{"turned", false};
 }  // namespace keys
 
 // The integer value syntax above; nullopt where the default applies. The text is taken as

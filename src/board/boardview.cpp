@@ -1,9 +1,13 @@
 #include "board/boardview.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <cmath>
+
+#include "board/piececorners.h"
 
 namespace zt {
 
@@ -11,6 +15,35 @@ BoardView::BoardView(const BoardState& state, QWidget* parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);  // the cursor follows the zone under the pointer
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);  // the keyboard plays on the board
+    blink_.setInterval(kBlinkMs);
+    connect(&blink_, &QTimer::timeout, this, &BoardView::Blink);
+}
+
+void BoardView::ShowRefused(int p) {
+    if (refused_ != 0) update(RefusedOutline().boundingRect().adjusted(-3, -3, 3, 3));
+    refused_ = p;
+    phase_ = 1;
+    update(RefusedOutline().boundingRect().adjusted(-3, -3, 3, 3));
+    blink_.start();
+}
+
+void BoardView::Blink() {
+    update(RefusedOutline().boundingRect().adjusted(-3, -3, 3, 3));
+    // Two blinks, or sooner over when the piece was put down or another one lifted.
+    if (++phase_ > 4 || state_.liftedPiece != refused_) {
+        blink_.stop();
+        refused_ = 0;
+        phase_ = 0;
+    }
+}
+
+QPolygon BoardView::RefusedOutline() const {
+    QPolygon poly;
+    if (refused_ == 0) return poly;
+    for (const GridPoint& c : PlacedCorners(refused_, state_.board.placement(refused_)))
+        poly << QPoint(c.x * state_.cell, c.y * state_.cell);
+    return poly;
 }
 
 void BoardView::Redraw() {
@@ -53,6 +86,13 @@ void BoardView::paintEvent(QPaintEvent* event) {
         p.setClipRect(r);
         p.drawImage(QPoint(0, 0), picture_.image());
     }
+    if (refused_ != 0 && phase_ % 2 == 1 && state_.liftedPiece == refused_) {
+        p.setClipRect(r);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(255, 0, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(RefusedOutline());
+    }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
@@ -61,6 +101,20 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
     Q_EMIT moved((event->buttons() & Qt::LeftButton) != 0, event->position().toPoint());
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    Q_EMIT keyed(event->key(), event->modifiers());
+}
+
+void BoardView::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    Q_EMIT wheeled(delta.y() != 0 ? delta.y() : delta.x());
+    event->accept();
+}
+
+bool BoardView::focusNextPrevChild(bool) {
+    return false;
 }
 
 }  // namespace zt

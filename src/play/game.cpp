@@ -10,6 +10,7 @@ public:
     void DrawPiece(int, Colour, Colour) override {}
     void DrawPieces(Colour, Colour) override {}
     void DrawOutline(int, Colour) override {}
+    void ShowRefused(int) override {}
     void SetBoardCursor(BoardCursor) override {}
     void ShowSolvedDialog() override {}
     void RepaintPattern() override {}

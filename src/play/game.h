@@ -113,6 +113,25 @@ public:
     // After a put-down: whether the pieces cover the figure, and if so the solve.
     void CheckSolved();
 
+    // ---- the wheel and the keyboard: the same rules as the mouse ----
+
+    // The wheel over the board, in eighths of a degree as wheels report them (a notch is
+    // 120; fractions from fine wheels and touchpads add up): one turn step per notch,
+    // away from the player anticlockwise, towards the player clockwise.
+    static constexpr int kWheelNotch = 120;
+    void WheelTurn(int eighths);
+    // Tab and Shift+Tab: puts the lifted piece down (if it fits) and lifts the next or
+    // previous piece in turn.
+    void LiftNextPiece(bool backwards);
+    // The arrow keys: the lifted piece one cell further.
+    void MoveLiftedBy(int dx, int dy);
+    // One turn step of the lifted piece.
+    void TurnLifted(bool clockwise);
+    // Flips the lifted parallelogram.
+    void FlipLifted();
+    // Space and Enter: puts the lifted piece down where it is.
+    void PutDownLifted();
+
 private:
     friend struct GamePeer;  // tests set up a game in any state
 
@@ -122,6 +141,12 @@ private:
     void ShowFigure();
     // Puts the lifted piece down where it is, if it fits.
     void PutDown();
+    // Lifts piece p out of the pieces layer, with its sound and outline.
+    void LiftPiece(int p);
+    // Turns the lifted piece to turn step 0..15, keeping its half, if it stays inside.
+    void TurnTo(int turn);
+    // Whether the keys and the wheel may act on the lifted piece.
+    bool Holding() const { return board_.playState == PlayState::Playing && board_.liftedPiece != 0; }
     // What a press in grip zone 1 or 2 starts.
     void StartDrag(int X, int Y);
     TPiecePos& lifted() { return board_.board.placement(board_.liftedPiece); }
@@ -143,6 +168,8 @@ private:
     int grip_ = 0;
     int dragDX_ = 0, dragDY_ = 0;
     int turnRef_ = 0;
+    int lastLifted_ = 0;  // where Tab goes on from
+    int wheelRest_ = 0;   // eighths of a degree not yet a whole notch
 
     PlayEffects* effects_;
     SessionHost* host_;

@@ -7,10 +7,17 @@ namespace zt {
 void Game::PickPiece(int X, int Y) {
     board_.liftedPiece = 0;
     // Where outlines touch, the highest piece number wins.
+    int under = 0;
     for (int p = 1; p <= kPieces; ++p)
-        if (GripAt(X, Y, p, board_.board.placement(p), board_.cell) > 0)
-            board_.liftedPiece = static_cast<std::uint8_t>(p);
-    if (board_.liftedPiece == 0) return;
+        if (GripAt(X, Y, p, board_.board.placement(p), board_.cell) > 0) under = p;
+    if (under != 0) LiftPiece(under);
+}
+
+void Game::LiftPiece(int p) {
+    board_.liftedPiece = static_cast<std::uint8_t>(p);
+    lastLifted_ = p;
+    wheelRest_ = 0;
+    grip_ = kGripOutside;  // a press sets the zone it finds; a key lifts without one
     fx().PlayWave(1);
     board_.board.UnstampPiece(board_.liftedPiece);
     fx().DrawPiece(board_.liftedPiece, Colour::Silver, Colour::Silver);
@@ -34,6 +41,7 @@ void Game::PutDown() {
     const TPiecePos pos = lifted();
     if (!board_.board.PieceFits(board_.liftedPiece, pos.x, pos.y, pos.orientation)) {
         fx().PlayWave(6);
+        fx().ShowRefused(board_.liftedPiece);
         return;
     }
     fx().PlayWave(2);

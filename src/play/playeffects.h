@@ -16,6 +16,9 @@ public:
     virtual void DrawPiece(int p, Colour fill, Colour pen) = 0;
     virtual void DrawPieces(Colour fill, Colour pen) = 0;
     virtual void DrawOutline(int p, Colour colour) = 0;
+    // A put-down was refused: the lifted piece's outline says so for a moment, and the
+    // picture is afterwards what it was.
+    virtual void ShowRefused(int p) = 0;
     virtual void SetBoardCursor(BoardCursor cursor) = 0;
     virtual void ShowSolvedDialog() = 0;
     virtual void RepaintPattern() = 0;

@@ -27,8 +27,13 @@ void Game::TurnStep(int X, int Y) {
     int t = turnRef_ - PointerStep(X, Y, pos, board_.cell);
     while (t < 0) t += 16;
     t %= 16;
+    TurnTo(t);
+}
+
+void Game::TurnTo(int turn) {
+    TPiecePos& pos = lifted();
     const int o = pos.orientation;
-    const int turned = t + 16 * (o / 16);  // the half never changes while turning
+    const int turned = turn + 16 * (o / 16);  // the half never changes while turning
     if (turned == o || !board_.board.PieceInside(board_.liftedPiece, pos.x, pos.y, turned)) return;
     fx().PlayWave(3);
     fx().DrawOutline(board_.liftedPiece, Colour::Outline);

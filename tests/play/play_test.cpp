@@ -95,7 +95,7 @@ TEST_F(PlayTest, ARefusedPutDownThuddsAndKeepsThePieceLifted) {
     DragTo(8, 12);  // across the large triangle in the top left corner
     fx_.log.clear();
     PressOnEmptyBoard();
-    EXPECT_EQ(fx_.log, (Log{"wave 6"}));
+    EXPECT_EQ(fx_.log, (Log{"wave 6", "refused 6"}));
     EXPECT_EQ(Peer(game_).board.liftedPiece, 6);
     EXPECT_EQ(Peer(game_).grip, kGripOutside);
     DragTo(40, 40);  // grip 0: a drag does nothing until the next press

@@ -31,6 +31,7 @@ public:
                       std::to_string(pos.x) + "," + std::to_string(pos.y) + "," +
                       std::to_string(pos.orientation));
     }
+    void ShowRefused(int p) override { log.push_back("refused " + std::to_string(p)); }
     void SetBoardCursor(BoardCursor c) override { cursor = c; }
     void ShowSolvedDialog() override { log.push_back("solved dialog"); }
     void RepaintPattern() override { log.push_back("pattern"); }
