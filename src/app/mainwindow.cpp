@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QShortcut>
 #include <QToolButton>
+#include <QLabel>
 #include <QToolTip>
 #include <QWindow>
 
@@ -237,14 +238,39 @@ void TMainform::ShowBoardHint() {
         "Drag near its middle to move the piece, farther out to turn it; the wheel, Q and E turn "
         "it too, the arrow keys move it. The right button or F flips the parallelogram. A click "
         "beside it, Space or Enter puts it down."};
-    // Once, at the first lift of a run, until the player has turned a piece.
+    // Once, at the first lift of a run, until the player has turned a piece; it goes with
+    // the piece it was shown for. A label of the window rather than a tooltip: a tooltip
+    // goes at the release of the very press that lifted the piece.
     const int p = game_.board().liftedPiece;
+    if (boardHint_ != nullptr && boardHint_->isVisible() && p != boardHintPiece_) boardHint_->hide();
     if (turned_ || boardHintShown_ || p == 0) return;
     boardHintShown_ = true;
+    boardHintPiece_ = p;
+    if (boardHint_ == nullptr) {
+        boardHint_ = new QLabel(this);
+        boardHint_->setObjectName(QStringLiteral("boardHint"));
+        boardHint_->setWordWrap(true);
+        boardHint_->setTextFormat(Qt::PlainText);
+        boardHint_->setFixedWidth(300);
+        boardHint_->setMargin(6);
+        boardHint_->setFrameShape(QFrame::Box);
+        boardHint_->setPalette(QToolTip::palette());
+        boardHint_->setBackgroundRole(QPalette::ToolTipBase);
+        boardHint_->setForegroundRole(QPalette::ToolTipText);
+        boardHint_->setAutoFillBackground(true);
+        boardHint_->setAttribute(Qt::WA_TransparentForMouseEvents);  // presses reach the board
+    }
+    boardHint_->setText(QString::fromUtf8(kHint.get()));
+    boardHint_->adjustSize();
     const TPiecePos at = game_.board().board.placement(p);
-    const QPoint anchor(at.x * game_.cellW(), at.y * game_.cellW());
-    QToolTip::showText(box_->mapToGlobal(anchor + QPoint(16, 16)), QString::fromUtf8(kHint.get()),
-                       box_, QRect(), 12000);
+    QPoint where = box_->mapTo(this, QPoint(at.x * game_.cellW(), at.y * game_.cellW())) +
+                   QPoint(24, 24);
+    where.setX(std::clamp(where.x(), 0, std::max(0, width() - boardHint_->width())));
+    where.setY(std::clamp(where.y(), 0, std::max(0, height() - boardHint_->height())));
+    boardHint_->move(where);
+    boardHint_->raise();
+    boardHint_->show();
+    QTimer::singleShot(15000, boardHint_, &QLabel::hide);
 }
 
 void TMainform::PlayWave(int number) {

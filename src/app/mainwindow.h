@@ -21,6 +21,7 @@
 #include "play/sessionhost.h"
 
 class QFileDialog;
+class QLabel;
 
 namespace zt {
 
@@ -63,6 +64,8 @@ public:
     TSelectDlg& selectDlg();
     TStatDlg& statDlg();
     HelpSystem& help() { return *help_; }
+    // The board's first hint, once it was shown.
+    const QLabel* boardHint() const { return boardHint_; }
     TInfoDialog& infoDlg();
 
     // Where the sounds go; tests record them.
@@ -147,6 +150,8 @@ private:
     bool turned_ = false;         // the player has turned a piece, in this run or before
     bool turnedStored_ = false;   // and the settings know it
     bool boardHintShown_ = false;
+    int boardHintPiece_ = 0;      // the piece the first hint is showing beside
+    QLabel* boardHint_ = nullptr;
     // A native Wayland client is never told where its windows are: there the places read
     // at the start are the ones written back.
     bool nativeWayland_ = false;

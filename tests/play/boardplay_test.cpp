@@ -3,6 +3,7 @@
 // in place agreeing with a fresh paint.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 #include <cmath>
 #include <numbers>
@@ -151,6 +152,65 @@ TEST_F(BoardPlayTest, AFigureIsSolvedFromTheStartByPressesAndDrags) {
     EXPECT_EQ(Peer(w_->game()).board.liftedPiece, 0);
     EXPECT_EQ(box().picture().image(), before);
     EXPECT_TRUE(Sounds().empty());
+}
+
+// Whether any pixel of the image is the blink's red.
+bool HasRed(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(255, 0, 0)) return true;
+    return false;
+}
+
+TEST_F(BoardPlayTest, ARefusedPutDownBlinksRedAndTheKeysActDuringTheBlink) {
+    box().setFocus();
+    QTest::keyClick(&box(), Qt::Key_Tab);  // the keyboard lifts piece 1 ...
+    ASSERT_EQ(Peer(w_->game()).board.liftedPiece, 1);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(&box(), Qt::Key_Tab);  // ... and on to 6
+    ASSERT_EQ(Peer(w_->game()).board.liftedPiece, 6);
+    Drag(Px(7, 42), Px(8, 12));  // the square across the large triangle in the corner
+    const QImage before = box().picture().image().copy();
+    Sounds();
+    QTest::keyClick(&box(), Qt::Key_Space);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"play w6.wav"}));
+    EXPECT_TRUE(box().showingRefusal());
+    EXPECT_TRUE(HasRed(box().grab().toImage()));
+    EXPECT_EQ(box().picture().image(), before);  // the blink is drawn over the picture only
+
+    // A key during the blink acts at once.
+    QTest::keyClick(&box(), Qt::Key_Down);
+    EXPECT_EQ(At(6), (TPiecePos{8, 13, 0}));
+    QTest::qWait(BoardView::kBlinkMs * 6);
+    EXPECT_FALSE(box().showingRefusal());
+    EXPECT_FALSE(HasRed(box().grab().toImage()));
+    EXPECT_TRUE(PictureIsFresh());
+}
+
+TEST_F(BoardPlayTest, TheFirstLiftShowsAHintUntilThePlayerHasTurnedAPiece) {
+    Press(Px(At(6).x, At(6).y));  // lifts the square
+    ASSERT_EQ(Peer(w_->game()).board.liftedPiece, 6);
+    const auto hintShown = [this] { return w_->boardHint() && w_->boardHint()->isVisible(); };
+    ASSERT_TRUE(hintShown());  // after the release of the press too
+    EXPECT_TRUE(w_->boardHint()->text().contains(QStringLiteral("Q and E")));
+    QTest::keyClick(&box(), Qt::Key_Space);  // put down: the hint goes with it
+    EXPECT_FALSE(hintShown());
+    Press(Px(At(6).x, At(6).y));
+    EXPECT_FALSE(hintShown());  // once a run
+    QTest::keyClick(&box(), Qt::Key_E);   // a turn: the player knows now
+    EXPECT_EQ(At(6).orientation, 1);
+    modal_.answers["zt::TEndGameDlg"] = AnswerYes;
+    ASSERT_TRUE(w_->close());
+    w_.reset();
+    EXPECT_NE(IniText().find("turned=1\n"), std::string::npos) << IniText();
+
+    // The next run shows no hint.
+    w_ = std::make_unique<TMainform>(progDir(), ini());
+    Start(*w_);
+    w_->resize(800, 533);
+    QApplication::processEvents();
+    Press(Px(At(6).x, At(6).y));
+    ASSERT_EQ(Peer(w_->game()).board.liftedPiece, 6);
+    EXPECT_FALSE(w_->boardHint() && w_->boardHint()->isVisible());
 }
 
 TEST_F(BoardPlayTest, ARefusedPutDownThudsAndOnePressCanPutDownAndLift) {
