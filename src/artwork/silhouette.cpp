@@ -18,8 +18,11 @@ void AlignPensToDevicePixels(QPainter& g) {
 
 void PaintSilhouette(QPainter& g, const TFigure* figure, QSize size) {
     g.save();
+    // The whole field first: at a fractional or doubled ratio the frame's pen alone would
+    // leave the outermost corner pixels unpainted.
+    g.fillRect(QRect(QPoint(0, 0), size), QColor(192, 192, 192));
     AlignPensToDevicePixels(g);
-    g.setPen(QPen(Qt::black, 1));
+    g.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     g.setBrush(QColor(192, 192, 192));
     g.drawRect(0, 0, size.width() - 1, size.height() - 1);
     if (figure == nullptr) return g.restore();

@@ -65,6 +65,8 @@ TEST(PatternWindow, RendersInDevicePixelsWithAFrameOneWindowPixelWide) {
     EXPECT_NEAR(BlackPixels(two), 4 * BlackPixels(one), 0.02 * 4 * BlackPixels(one));
     // The frame keeps its weight, two device pixels, and nothing is blended.
     EXPECT_EQ(two.pixelColor(1, 200), QColor(Qt::black));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(481, 0), QPoint(0, 319), QPoint(481, 319)})
+        EXPECT_EQ(two.pixelColor(corner), QColor(Qt::black)) << corner.x() << "," << corner.y();
     EXPECT_EQ(two.pixelColor(2, 200), QColor(192, 192, 192));
     for (int y = 0; y < two.height(); ++y)
         for (int x = 0; x < two.width(); ++x) {

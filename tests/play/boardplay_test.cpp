@@ -205,6 +205,7 @@ TEST_F(BoardPlayTest, TheFirstLiftShowsAHintUntilThePlayerHasTurnedAPiece) {
 
     // The next run shows no hint.
     w_ = std::make_unique<TMainform>(progDir(), ini());
+    w_->SetSoundOutput(std::make_unique<RecordingOutput>(sounds_));
     Start(*w_);
     w_->resize(800, 533);
     QApplication::processEvents();

@@ -67,6 +67,11 @@ TEST_F(XWaylandTest, WithoutAChosenPlatformTheGameRunsOnXcbAtTheStoredPlaces) {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir_.string()));
     // As a Wayland desktop says it; Qt itself would then take Wayland.
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    // Under the sanitizers: the X keyboard library hands strndup a name without its NUL,
+    // which strndup allows but the strict string check does not.
+    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
     QProcess game;
     game.setProcessEnvironment(env);
     game.start(QStringLiteral(ZT_PLATFORMPROBE_PATH),
