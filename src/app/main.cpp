@@ -1,9 +1,14 @@
 // Program entry: the main window first (it reads the settings and the figures), then the
 // event loop until the main window closes.
+#include <iostream>
+
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 
 int main(int argc, char** argv) {
+    // --help, --version and unknown options are answered before Qt needs a display.
+    if (const auto status = zt::AnswerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
     zt::ZtApplication app(argc, argv);
     const QString progDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     zt::TMainform mainform(progDir, zt::SettingsFilePath());

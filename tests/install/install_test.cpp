@@ -182,6 +182,92 @@ TEST_F(InstalledGame, TheDesktopEntryStartsTheLauncherWithTheInstalledIcon) {
     EXPECT_TRUE(QFileInfo::exists(Installed("share/metainfo/zorbo-tangram.metainfo.xml")));
 }
 
+TEST_F(InstalledGame, InstallsTheManualPage) {
+    const QByteArray page = Contents(Installed("share/man/man6/zorbo-tangram.6"));
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.startsWith(".TH ZORBO-TANGRAM 6 ")) << page.left(80).toStdString();
+}
+
+// What a short run of the launcher printed and returned.
+struct Answer {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the launcher with no display of any kind: --help and friends must not need one.
+Answer RunWithoutDisplay(const QString& program, const QStringList& args) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    run.setProcessEnvironment(env);
+    run.start(program, args);
+    Answer a;
+    if (!run.waitForFinished(10000)) {
+        run.kill();
+        run.waitForFinished(3000);
+        return a;
+    }
+    a.exitCode = run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    a.out = QString::fromLocal8Bit(run.readAllStandardOutput());
+    a.err = QString::fromLocal8Bit(run.readAllStandardError());
+    return a;
+}
+
+TEST_F(InstalledGame, AnswersHelpAndVersionWithoutADisplay) {
+    const Answer help = RunWithoutDisplay(Installed("bin/zorbo-tangram"), {"--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Usage: zorbo-tangram")) << help.out.toStdString();
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+
+    const Answer version = RunWithoutDisplay(Installed("bin/zorbo-tangram"), {"--version"});
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_TRUE(version.out.startsWith("Zorbo Tangram 2 " ZT_PROJECT_VERSION "\n"))
+        << version.out.toStdString();
+}
+
+TEST_F(InstalledGame, RefusesAnUnknownOptionWithOneLineAndStatusTwo) {
+    const Answer bad = RunWithoutDisplay(Installed("bin/zorbo-tangram"), {"--no-such-option"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_EQ(bad.err.count('\n'), 1) << bad.err.toStdString();
+    EXPECT_TRUE(bad.err.contains("--no-such-option")) << bad.err.toStdString();
+}
+
+// Qt's own options still reach Qt: without a display the game starts only because
+// -platform offscreen is given on its command line.
+TEST_F(InstalledGame, QtsOwnPlatformOptionStillWorks) {
+    QTemporaryDir config;
+    const QString configHome = config.path() + "/config";
+    QDir().mkpath(configHome);
+    QFile ini(configHome + "/ziroziza.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Zorbo Tangram 2]\ntongue=0\nsound=0\n");
+    ini.close();
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("XDG_CONFIG_HOME", configHome);
+    game.setProcessEnvironment(env);
+    game.start(Installed("bin/zorbo-tangram"), {"-platform", "offscreen", "-reverse"});
+    ASSERT_TRUE(game.waitForStarted(5000));
+    QTest::qWait(1500);
+    EXPECT_EQ(game.state(), QProcess::Running)
+        << QString::fromLocal8Bit(game.readAllStandardError()).toStdString();
+    game.kill();
+    game.waitForFinished(3000);
+}
+
+TEST_F(InstalledGame, TheMetadataNamesThisReleaseAndSpeaksGermanToo) {
+    const QString meta =
+        QString::fromUtf8(Contents(Installed("share/metainfo/zorbo-tangram.metainfo.xml")));
+    EXPECT_TRUE(meta.contains("<release version=\"" ZT_PROJECT_VERSION "\"")) << "the newest release";
+    EXPECT_TRUE(meta.contains("<content_rating type=\"oars-1.1\""));
+    EXPECT_TRUE(meta.contains("<launchable type=\"desktop-id\">zorbo-tangram.desktop</launchable>"));
+    EXPECT_TRUE(meta.contains("<keyword xml:lang=\"de\">"));
+    EXPECT_TRUE(meta.contains("Zorbo Games"));
+}
+
 struct Validator {
     const char* tool;
     QStringList args;
