@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -85,7 +86,13 @@ protected:
     void SetUp() override { ASSERT_EQ(installExit_, 0) << installLog_; }
 
     static QString Installed(const QString& relative) { return prefix_->path() + "/" + relative; }
+#ifdef ZT_TEST_GAMES_LAYOUT
+    static QString ProgDir() { return Installed("lib/games/zorbo-tangram/"); }
+    static QString Launcher() { return Installed("games/zorbo-tangram"); }
+#else
     static QString ProgDir() { return Installed("lib/zorbo-tangram/"); }
+    static QString Launcher() { return Installed("bin/zorbo-tangram"); }
+#endif
 
     static std::unique_ptr<QTemporaryDir> prefix_;
     static std::string installLog_;
@@ -124,17 +131,23 @@ TEST_F(InstalledGame, PutsTheGameAndEveryFileItReadsIntoOneFolder) {
 }
 
 TEST_F(InstalledGame, PutsALauncherOnThePathThatRunsTheInstalledGame) {
-    const QString launcher = Installed("bin/zorbo-tangram");
+    const QString launcher = Launcher();
     ASSERT_TRUE(QFileInfo(launcher).isExecutable());
+#ifdef ZT_TEST_GAMES_LAYOUT
+    // a relative link, so the package's files work wherever they are unpacked
+    EXPECT_EQ(std::filesystem::read_symlink(launcher.toStdString()).string(),
+              "../lib/games/zorbo-tangram/zorbo-tangram");
+#else
     const QString script = QString::fromUtf8(Contents(launcher));
     EXPECT_TRUE(script.startsWith("#!/bin/sh\n")) << script.toStdString();
     EXPECT_TRUE(script.contains("exec \"" + ProgDir() + "zorbo-tangram\" \"$@\""))
         << script.toStdString();
+#endif
 }
 
 TEST_F(InstalledGame, StartsFromTheLauncherAndFindsItsData) {
     QTemporaryDir config;
-    const GameRun run = StartGame(Installed("bin/zorbo-tangram"), config.path() + "/config", 1500);
+    const GameRun run = StartGame(Launcher(), config.path() + "/config", 1500);
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.runningAfterWait) << run.stderrText.toStdString();
     EXPECT_FALSE(run.stderrText.contains("pelm.dat")) << run.stderrText.toStdString();
@@ -215,19 +228,19 @@ Answer RunWithoutDisplay(const QString& program, const QStringList& args) {
 }
 
 TEST_F(InstalledGame, AnswersHelpAndVersionWithoutADisplay) {
-    const Answer help = RunWithoutDisplay(Installed("bin/zorbo-tangram"), {"--help"});
+    const Answer help = RunWithoutDisplay(Launcher(), {"--help"});
     EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.startsWith("Usage: zorbo-tangram")) << help.out.toStdString();
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
 
-    const Answer version = RunWithoutDisplay(Installed("bin/zorbo-tangram"), {"--version"});
+    const Answer version = RunWithoutDisplay(Launcher(), {"--version"});
     EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
     EXPECT_TRUE(version.out.startsWith("Zorbo Tangram 2 " ZT_PROJECT_VERSION "\n"))
         << version.out.toStdString();
 }
 
 TEST_F(InstalledGame, RefusesAnUnknownOptionWithOneLineAndStatusTwo) {
-    const Answer bad = RunWithoutDisplay(Installed("bin/zorbo-tangram"), {"--no-such-option"});
+    const Answer bad = RunWithoutDisplay(Launcher(), {"--no-such-option"});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.out.isEmpty());
     EXPECT_EQ(bad.err.count('\n'), 1) << bad.err.toStdString();
@@ -249,7 +262,7 @@ TEST_F(InstalledGame, QtsOwnPlatformOptionStillWorks) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
     env.insert("XDG_CONFIG_HOME", configHome);
     game.setProcessEnvironment(env);
-    game.start(Installed("bin/zorbo-tangram"), {"-platform", "offscreen", "-reverse"});
+    game.start(Launcher(), {"-platform", "offscreen", "-reverse"});
     ASSERT_TRUE(game.waitForStarted(5000));
     QTest::qWait(1500);
     EXPECT_EQ(game.state(), QProcess::Running)
