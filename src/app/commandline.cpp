@@ -53,7 +53,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         // Qt reads its options with one dash or two.
         std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
         const std::size_t equals = name.find('=');
-        if (equals != std::string_view::npos && OneOf(kQtOptionsWithEquals, name.substr(0, equals))) {
+        if (equals != std::string_view::npos &&
+            OneOf(kQtOptionsWithEquals, name.substr(0, equals))) {
             continue;
         }
         if (OneOf(kQtFlags, name)) continue;

@@ -274,9 +274,11 @@ TEST_F(InstalledGame, QtsOwnPlatformOptionStillWorks) {
 TEST_F(InstalledGame, TheMetadataNamesThisReleaseAndSpeaksGermanToo) {
     const QString meta =
         QString::fromUtf8(Contents(Installed("share/metainfo/zorbo-tangram.metainfo.xml")));
-    EXPECT_TRUE(meta.contains("<release version=\"" ZT_PROJECT_VERSION "\"")) << "the newest release";
+    EXPECT_TRUE(meta.contains("<release version=\"" ZT_PROJECT_VERSION "\""))
+        << "the newest release";
     EXPECT_TRUE(meta.contains("<content_rating type=\"oars-1.1\""));
-    EXPECT_TRUE(meta.contains("<launchable type=\"desktop-id\">zorbo-tangram.desktop</launchable>"));
+    EXPECT_TRUE(
+        meta.contains("<launchable type=\"desktop-id\">zorbo-tangram.desktop</launchable>"));
     EXPECT_TRUE(meta.contains("<keyword xml:lang=\"de\">"));
     EXPECT_TRUE(meta.contains("Zorbo Games"));
 }

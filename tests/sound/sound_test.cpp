@@ -83,7 +83,8 @@ protected:
     static void SetUpTestSuite() {
         for (const char* tool : {"pulseaudio", "parec", "pactl"}) {
             if (QStandardPaths::findExecutable(tool).isEmpty()) {
-                skipReason_ = std::string(tool) + " is not installed (pulseaudio, pulseaudio-utils)";
+                skipReason_ =
+                    std::string(tool) + " is not installed (pulseaudio, pulseaudio-utils)";
                 return;
             }
         }

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     zt::SoundPlayer player(progDir, [on] { return on; }, std::move(output));
     player.PlayWave(number);
 
-    // Long enough for the longest effect (w5, half a second) to load and play out.
+    // Long enough for the longest effect (w5, a second) to load and play out.
     QTimer::singleShot(2500, &app, [effects] {
         const QSoundEffect* effect = effects->current();
         std::printf("status %d playing %d\n", effect ? static_cast<int>(effect->status()) : -1,
