@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/commandline.h"
+
 namespace zt {
 
 namespace {
@@ -14,24 +16,18 @@ bool Set(const char* value) {
 }  // namespace
 
 bool PlatformArgumentGiven(int argc, const char* const* argv) {
-    // QGuiApplication consumes the value after each of these; "-platform" inside such a
-    // value is no choice of the player's.
-    constexpr std::string_view kWithValue[] = {"-platformpluginpath", "-platformtheme",
-                                               "-qwindowgeometry", "-qwindowtitle", "-qwindowicon"};
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (arg == nullptr || arg[0] != '-') continue;
-        if (arg[1] == '-') ++arg;
-        const std::string_view a(arg);
-        if (a == "-platform") {
+        std::string_view name(arg + 1);
+        if (name.starts_with('-')) name.remove_prefix(1);  // Qt takes one dash or two
+        if (name == "platform") {
             if (i + 1 < argc) return true;
             continue;
         }
-        for (std::string_view option : kWithValue)
-            if (a == option) {
-                ++i;
-                break;
-            }
+        // Qt consumes the value after such an option: "-platform" there is no choice of
+        // the player's.
+        if (QtOptionTakesValue(name)) ++i;
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -85,7 +86,13 @@ protected:
     void SetUp() override { ASSERT_EQ(installExit_, 0) << installLog_; }
 
     static QString Installed(const QString& relative) { return prefix_->path() + "/" + relative; }
+#ifdef ZT_TEST_GAMES_LAYOUT
+    static QString ProgDir() { return Installed("lib/games/zorbo-tangram/"); }
+    static QString Launcher() { return Installed("games/zorbo-tangram"); }
+#else
     static QString ProgDir() { return Installed("lib/zorbo-tangram/"); }
+    static QString Launcher() { return Installed("bin/zorbo-tangram"); }
+#endif
 
     static std::unique_ptr<QTemporaryDir> prefix_;
     static std::string installLog_;
@@ -124,17 +131,23 @@ TEST_F(InstalledGame, PutsTheGameAndEveryFileItReadsIntoOneFolder) {
 }
 
 TEST_F(InstalledGame, PutsALauncherOnThePathThatRunsTheInstalledGame) {
-    const QString launcher = Installed("bin/zorbo-tangram");
+    const QString launcher = Launcher();
     ASSERT_TRUE(QFileInfo(launcher).isExecutable());
+#ifdef ZT_TEST_GAMES_LAYOUT
+    // a relative link, so the package's files work wherever they are unpacked
+    EXPECT_EQ(std::filesystem::read_symlink(launcher.toStdString()).string(),
+              "../lib/games/zorbo-tangram/zorbo-tangram");
+#else
     const QString script = QString::fromUtf8(Contents(launcher));
     EXPECT_TRUE(script.startsWith("#!/bin/sh\n")) << script.toStdString();
     EXPECT_TRUE(script.contains("exec \"" + ProgDir() + "zorbo-tangram\" \"$@\""))
         << script.toStdString();
+#endif
 }
 
 TEST_F(InstalledGame, StartsFromTheLauncherAndFindsItsData) {
     QTemporaryDir config;
-    const GameRun run = StartGame(Installed("bin/zorbo-tangram"), config.path() + "/config", 1500);
+    const GameRun run = StartGame(Launcher(), config.path() + "/config", 1500);
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.runningAfterWait) << run.stderrText.toStdString();
     EXPECT_FALSE(run.stderrText.contains("pelm.dat")) << run.stderrText.toStdString();
@@ -180,6 +193,94 @@ TEST_F(InstalledGame, TheDesktopEntryStartsTheLauncherWithTheInstalledIcon) {
         })) << key;
     }
     EXPECT_TRUE(QFileInfo::exists(Installed("share/metainfo/zorbo-tangram.metainfo.xml")));
+}
+
+TEST_F(InstalledGame, InstallsTheManualPage) {
+    const QByteArray page = Contents(Installed("share/man/man6/zorbo-tangram.6"));
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.startsWith(".TH ZORBO-TANGRAM 6 ")) << page.left(80).toStdString();
+}
+
+// What a short run of the launcher printed and returned.
+struct Answer {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the launcher with no display of any kind: --help and friends must not need one.
+Answer RunWithoutDisplay(const QString& program, const QStringList& args) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    run.setProcessEnvironment(env);
+    run.start(program, args);
+    Answer a;
+    if (!run.waitForFinished(10000)) {
+        run.kill();
+        run.waitForFinished(3000);
+        return a;
+    }
+    a.exitCode = run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    a.out = QString::fromLocal8Bit(run.readAllStandardOutput());
+    a.err = QString::fromLocal8Bit(run.readAllStandardError());
+    return a;
+}
+
+TEST_F(InstalledGame, AnswersHelpAndVersionWithoutADisplay) {
+    const Answer help = RunWithoutDisplay(Launcher(), {"--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Usage: zorbo-tangram")) << help.out.toStdString();
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+
+    const Answer version = RunWithoutDisplay(Launcher(), {"--version"});
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_TRUE(version.out.startsWith("Zorbo Tangram 2 " ZT_PROJECT_VERSION "\n"))
+        << version.out.toStdString();
+}
+
+TEST_F(InstalledGame, RefusesAnUnknownOptionWithOneLineAndStatusTwo) {
+    const Answer bad = RunWithoutDisplay(Launcher(), {"--no-such-option"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_EQ(bad.err.count('\n'), 1) << bad.err.toStdString();
+    EXPECT_TRUE(bad.err.contains("--no-such-option")) << bad.err.toStdString();
+}
+
+// Qt's own options still reach Qt: without a display the game starts only because
+// -platform offscreen is given on its command line.
+TEST_F(InstalledGame, QtsOwnPlatformOptionStillWorks) {
+    QTemporaryDir config;
+    const QString configHome = config.path() + "/config";
+    QDir().mkpath(configHome);
+    QFile ini(configHome + "/ziroziza.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Zorbo Tangram 2]\ntongue=0\nsound=0\n");
+    ini.close();
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("XDG_CONFIG_HOME", configHome);
+    game.setProcessEnvironment(env);
+    game.start(Launcher(), {"-platform", "offscreen", "-reverse"});
+    ASSERT_TRUE(game.waitForStarted(5000));
+    QTest::qWait(1500);
+    EXPECT_EQ(game.state(), QProcess::Running)
+        << QString::fromLocal8Bit(game.readAllStandardError()).toStdString();
+    game.kill();
+    game.waitForFinished(3000);
+}
+
+TEST_F(InstalledGame, TheMetadataNamesThisReleaseAndSpeaksGermanToo) {
+    const QString meta =
+        QString::fromUtf8(Contents(Installed("share/metainfo/zorbo-tangram.metainfo.xml")));
+    EXPECT_TRUE(meta.contains("<release version=\"" ZT_PROJECT_VERSION "\""))
+        << "the newest release";
+    EXPECT_TRUE(meta.contains("<content_rating type=\"oars-1.1\""));
+    EXPECT_TRUE(
+        meta.contains("<launchable type=\"desktop-id\">zorbo-tangram.desktop</launchable>"));
+    EXPECT_TRUE(meta.contains("<keyword xml:lang=\"de\">"));
+    EXPECT_TRUE(meta.contains("Zorbo Games"));
 }
 
 struct Validator {
