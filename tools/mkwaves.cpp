@@ -225,8 +225,16 @@ std::string WaveBytes(const Samples& s) {
     return out;
 }
 
+// Silence after each effect. Qt's sound effect stops its stream when the last sample is
+// handed over, before the sound server has played what it holds (some 50 to 110 ms): the
+// silence is what gets cut, not the effect.
+constexpr double kTailSeconds = 0.15;
+constexpr double kLeadSeconds = 0.04;
+
 bool WriteWave(const std::filesystem::path& path, Samples s) {
     Normalise(s, kPeak);
+    s.insert(s.begin(), static_cast<std::size_t>(kLeadSeconds * kRate), 0.0);
+    s.resize(s.size() + static_cast<std::size_t>(kTailSeconds * kRate), 0.0);
     const std::string bytes = WaveBytes(s);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -130,17 +130,36 @@ struct WaveFile {
     std::vector<std::int16_t> samples;
 
     double Ms() const { return rate == 0 ? 0.0 : 1000.0 * samples.size() / rate; }
+    // Where the effect sounds, between the silence before and after it.
+    std::size_t FirstSounding() const {
+        std::size_t i = 0;
+        while (i < samples.size() && std::abs(samples[i]) <= kSilence) ++i;
+        return i;
+    }
+    std::size_t EndOfSounding() const {
+        std::size_t i = samples.size();
+        while (i > 0 && std::abs(samples[i - 1]) <= kSilence) --i;
+        return i;
+    }
+    double SoundingMs() const {
+        return rate == 0 ? 0.0 : 1000.0 * (EndOfSounding() - FirstSounding()) / rate;
+    }
+    double SilenceMsBefore() const { return rate == 0 ? 0.0 : 1000.0 * FirstSounding() / rate; }
+    double SilenceMsAfter() const {
+        return rate == 0 ? 0.0 : 1000.0 * (samples.size() - EndOfSounding()) / rate;
+    }
+    static constexpr int kSilence = 0;
     double PeakDbfs() const {
         int peak = 0;
         for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
         return 20.0 * std::log10(peak / 32768.0);
     }
-    // A rough pitch: sign changes per second, halved.
+    // A rough pitch: sign changes per second of sound, halved.
     double CrossingHz() const {
         int crossings = 0;
-        for (std::size_t i = 1; i < samples.size(); ++i)
+        for (std::size_t i = FirstSounding() + 1; i < EndOfSounding(); ++i)
             crossings += (samples[i - 1] < 0) != (samples[i] < 0) ? 1 : 0;
-        return crossings / 2.0 / (Ms() / 1000.0);
+        return crossings / 2.0 / (SoundingMs() / 1000.0);
     }
 };
 
@@ -233,8 +252,12 @@ TEST_F(WaveFilesTest, AreSixteenBitMonoPcmOfTheRightLengthAndPitch) {
         EXPECT_EQ(w.bits, 16);
         EXPECT_EQ(w.blockAlign, 2);
         EXPECT_EQ(w.byteRate, w.rate * 2);
-        EXPECT_GE(w.Ms(), c.minMs);
-        EXPECT_LE(w.Ms(), c.maxMs);
+        EXPECT_GE(w.SoundingMs(), c.minMs);
+        EXPECT_LE(w.SoundingMs(), c.maxMs);
+        // Silence around it: a sound server drops the first and the last few dozen
+        // milliseconds of Qt's short effects, and they must not be the effect's.
+        EXPECT_GE(w.SilenceMsBefore(), 35);
+        EXPECT_GE(w.SilenceMsAfter(), 140);
         EXPECT_GE(w.CrossingHz(), c.minHz);
         EXPECT_LE(w.CrossingHz(), c.maxHz);
     }

@@ -191,6 +191,26 @@ TEST_F(NullSinkTest, TheSolvedSoundArrivesAtTheSink) {
     EXPECT_GT(heard.loudSamples, 44100 / 4);
 }
 
+// The short effects, the ticks too, arrive whole: about as many loud samples as the wave
+// file holds (the sink resamples nothing: both run at 44100 Hz). The long solved sound has
+// its own test above.
+TEST_F(NullSinkTest, EveryShortEffectArrivesWhole) {
+    for (int w : {1, 2, 3, 4, 6}) {
+        SCOPED_TRACE(w);
+        QFile file(kProgDir + QStringLiteral("/w%1.wav").arg(w));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const Recording inFile = Measure(file.readAll().mid(44));
+        CheckRun run;
+        const Recording heard = Listen(w, true, run);
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        std::printf("[ sink     ] w%d: %lld of %lld loud samples arrived, peak %d\n", w,
+                    static_cast<long long>(heard.loudSamples),
+                    static_cast<long long>(inFile.loudSamples), heard.peak);
+        EXPECT_GE(heard.loudSamples, inFile.loudSamples * 9 / 10);
+        EXPECT_GT(heard.peak, 8000);
+    }
+}
+
 // The recording above can tell: with the sound switch off the sink hears only silence.
 TEST_F(NullSinkTest, WithTheSoundSwitchOffTheSinkStaysSilent) {
     CheckRun run;
