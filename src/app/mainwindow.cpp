@@ -27,6 +27,7 @@
 #include "artwork/artwork.h"
 #include "board/boardlayout.h"
 #include "board/boardview.h"
+#include "board/piececorners.h"
 #include "figures/patternwindow.h"
 #include "figures/selectdialog.h"
 #include "figures/statdialog.h"
@@ -233,11 +234,13 @@ void TMainform::boxMouseDown(Qt::MouseButton button, QPoint pos) {
 void TMainform::ShowBoardHint() {
     static constexpr Text kHint{
         "Nahe der Mitte ziehen verschiebt das Teil, weiter außen ziehen dreht es; auch das "
-        "Mausrad, Q und E drehen es, die Pfeiltasten verschieben es. Die rechte Maustaste oder F "
-        "wendet das Parallelogramm. Ein Klick daneben, die Leertaste oder Enter legt es ab.",
+        "Mausrad, Q und E drehen es (am Rand erst, wenn es Platz hat), die Pfeiltasten "
+        "verschieben es. Die rechte Maustaste oder F wendet das Parallelogramm. Ein Klick "
+        "daneben, die Leertaste oder Enter legt es ab; Tab nimmt das nächste Teil.",
         "Drag near its middle to move the piece, farther out to turn it; the wheel, Q and E turn "
-        "it too, the arrow keys move it. The right button or F flips the parallelogram. A click "
-        "beside it, Space or Enter puts it down."};
+        "it too (at the edge only once there is room), the arrow keys move it. The right button "
+        "or F flips the parallelogram. A click beside it, Space or Enter puts it down; Tab "
+        "takes the next piece."};
     // Once, at the first lift of a run, until the player has turned a piece; it goes with
     // the piece it was shown for. A label of the window rather than a tooltip: a tooltip
     // goes at the release of the very press that lifted the piece.
@@ -262,9 +265,16 @@ void TMainform::ShowBoardHint() {
     }
     boardHint_->setText(QString::fromUtf8(kHint.get()));
     boardHint_->adjustSize();
-    const TPiecePos at = game_.board().board.placement(p);
-    QPoint where = box_->mapTo(this, QPoint(at.x * game_.cellW(), at.y * game_.cellW())) +
-                   QPoint(24, 24);
+    // Beside the piece, on the side towards the middle of the board, never over it.
+    QRect piece;
+    for (const GridPoint& c : PlacedCorners(p, game_.board().board.placement(p)))
+        piece |= QRect(box_->mapTo(this, QPoint(c.x * game_.cellW(), c.y * game_.cellW())), QSize(1, 1));
+    const QPoint middle = box_->geometry().center();
+    const int gap = 12;
+    QPoint where(piece.center().x() < middle.x() ? piece.right() + gap
+                                                  : piece.left() - gap - boardHint_->width(),
+                 piece.center().y() < middle.y() ? piece.bottom() + gap
+                                                  : piece.top() - gap - boardHint_->height());
     where.setX(std::clamp(where.x(), 0, std::max(0, width() - boardHint_->width())));
     where.setY(std::clamp(where.y(), 0, std::max(0, height() - boardHint_->height())));
     boardHint_->move(where);

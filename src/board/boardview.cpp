@@ -21,20 +21,29 @@ BoardView::BoardView(const BoardState& state, QWidget* parent) : QWidget(parent)
 }
 
 void BoardView::ShowRefused(int p) {
-    if (refused_ != 0) update(RefusedOutline().boundingRect().adjusted(-3, -3, 3, 3));
     refused_ = p;
     phase_ = 1;
-    update(RefusedOutline().boundingRect().adjusted(-3, -3, 3, 3));
+    RefreshBlink();
     blink_.start();
 }
 
+void BoardView::RefreshBlink() {
+    // Where the red outline was drawn last and where it goes now: the piece may have moved
+    // in between.
+    const QRect now = RefusedOutline().boundingRect().adjusted(-3, -3, 3, 3);
+    update(blinkDrawn_.united(now));
+    blinkDrawn_ = now;
+}
+
 void BoardView::Blink() {
-    update(RefusedOutline().boundingRect().adjusted(-3, -3, 3, 3));
+    RefreshBlink();
     // Two blinks, or sooner over when the piece was put down or another one lifted.
     if (++phase_ > 4 || state_.liftedPiece != refused_) {
         blink_.stop();
         refused_ = 0;
         phase_ = 0;
+        update(blinkDrawn_);
+        blinkDrawn_ = QRect();
     }
 }
 
@@ -63,6 +72,7 @@ void BoardView::DrawPieces(Colour fill, Colour pen) {
 }
 
 void BoardView::DrawOutline(int p, Colour colour) {
+    if (refused_ != 0) RefreshBlink();
     // Only the outline's box goes to the screen: a full repaint of a large board costs
     // far more than the drawing itself.
     update(picture_.ToBoardPixels(picture_.DrawOutline(state_, p, colour)));

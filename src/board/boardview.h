@@ -53,12 +53,15 @@ private:
     // The refused piece's outline in board pixels, and the box it covers.
     QPolygon RefusedOutline() const;
     void Blink();
+    // Repaints where the red outline was and where it is now.
+    void RefreshBlink();
 
     const BoardState& state_;
     BoardPicture picture_;
     QTimer blink_;
     int refused_ = 0;  // the piece whose outline blinks, 0 none
     int phase_ = 0;    // odd while the red outline shows
+    QRect blinkDrawn_;  // where the red outline was last asked to be drawn
 };
 
 }  // namespace zt
