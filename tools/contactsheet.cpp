@@ -5,6 +5,8 @@
 //
 //   contactsheet SOURCE.txt OUT.png            every figure of one figure source
 //   contactsheet pelm.dat CATEGORY OUT.png     every figure of one category of a figure file
+//   contactsheet --blind ...                   numbers and silhouettes only, in a grid, for
+//                                              a reader who must name them without help
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -38,7 +40,8 @@ constexpr int kPanelW = zt::kSilhouetteSize.width();
 constexpr int kPanelH = zt::kSilhouetteSize.height();
 constexpr int kGap = 12;
 constexpr int kCaption = 18;
-constexpr int kColumns = 2;  // figures per row of the sheet
+constexpr int kColumns = 2;       // figures per row of the sheet
+constexpr int kBlindColumns = 5;  // silhouettes per row of a blind sheet
 
 const QColor kPieceColor[zt::kPieces + 1] = {
     {},
@@ -111,7 +114,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool blind = !args.empty() && args[0] == "--blind";
+    if (blind) args.erase(args.begin());
     std::vector<Entry> entries;
     int group = 0;
     bool read = false;
@@ -123,8 +128,8 @@ int main(int argc, char** argv) {
         group = std::atoi(args[1].c_str());
         read = group >= 0 && group < zt::kCategories && ReadFigureFile(args[0], group, entries);
     } else {
-        std::cerr << "usage: contactsheet SOURCE.txt OUT.png\n"
-                     "       contactsheet pelm.dat CATEGORY OUT.png\n";
+        std::cerr << "usage: contactsheet [--blind] SOURCE.txt OUT.png\n"
+                     "       contactsheet [--blind] pelm.dat CATEGORY OUT.png\n";
         return 2;
     }
     if (!read) {
@@ -132,19 +137,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const int tileW = 2 * kPanelW + 3 * kGap, tileH = kCaption + kPanelH + kGap;
+    const int columns = blind ? kBlindColumns : kColumns;
+    const int tileW = blind ? kPanelW + kGap : 2 * kPanelW + 3 * kGap;
+    const int tileH = kCaption + kPanelH + kGap;
     const int count = static_cast<int>(entries.size());
-    const int rows = count == 0 ? 1 : (count + kColumns - 1) / kColumns;
-    QImage sheet(kColumns * tileW, rows * tileH + kGap, QImage::Format_RGB32);
+    const int rows = count == 0 ? 1 : (count + columns - 1) / columns;
+    QImage sheet(columns * tileW + kGap, rows * tileH + kGap, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter g(&sheet);
     for (int i = 0; i < count; ++i) {
-        const int x = (i % kColumns) * tileW + kGap, y = (i / kColumns) * tileH + kGap;
+        const int x = (i % columns) * tileW + kGap, y = (i / columns) * tileH + kGap;
         const Entry& e = entries[static_cast<std::size_t>(i)];
         g.setPen(Qt::black);
-        g.drawText(x, y, 2 * kPanelW + kGap, kCaption, Qt::AlignLeft | Qt::AlignVCenter,
-                   QString("%1  %2").arg(i + 1).arg(QString::fromStdString(e.name)));
+        const QString caption = blind ? QString::number(i + 1)
+                                      : QString("%1  %2").arg(i + 1).arg(QString::fromStdString(e.name));
+        g.drawText(x, y, tileW - kGap, kCaption, Qt::AlignLeft | Qt::AlignVCenter, caption);
         g.drawImage(x, y + kCaption, Silhouette(e.figure));
+        if (blind) continue;
         g.save();
         g.translate(x + kPanelW + kGap, y + kCaption);
         g.setClipRect(0, 0, kPanelW, kPanelH);
