@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(root).arg(size);
         const QString file = dir + QStringLiteral("/zorbo-tangram.png");
-        if (!QDir().mkpath(dir) || !zt::ProgramIcon(size).save(file, "PNG")) {
+        if (!QDir().mkpath(dir) || !zt::ProgramIconOfSize(size).save(file, "PNG")) {
             std::fprintf(stderr, "mkicons: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -49,15 +49,10 @@ QPushButton* Button(QWidget* parent, const char* name, QRect box, const QPixmap&
     button->setObjectName(name);
     button->setGeometry(box);
     button->setIcon(QIcon(glyph));
-    button->setIconSize(glyph.size().boundedTo(kMaxGlyph));
+    button->setIconSize(glyph.deviceIndependentSize().toSize().boundedTo(kMaxGlyph));
     return button;
 }
 
-QImage Canvas(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
 
 void Lacquered(QPainter& p, const QPolygonF& poly, QColor c) {
     const QRectF r = poly.boundingRect();
@@ -71,8 +66,8 @@ void Lacquered(QPainter& p, const QPolygonF& poly, QColor c) {
 
 }  // namespace
 
-QPixmap MakerLogo() {
-    QImage img = Canvas(100, 75);
+QPixmap MakerLogo(qreal ratio) {
+    QImage img = Canvas(QSize(100, 75), ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -113,8 +108,8 @@ QPixmap MakerLogo() {
     return QPixmap::fromImage(img);
 }
 
-QPixmap LipsGlyph() {
-    QImage img = Canvas(20, 14);
+QPixmap LipsGlyph(qreal ratio) {
+    QImage img = Canvas(QSize(20, 14), ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // the upper lip with its bow, the fuller lower lip, and the dark line where they meet
@@ -141,8 +136,8 @@ QPixmap LipsGlyph() {
     return QPixmap::fromImage(img);
 }
 
-QPixmap MakerSign() {
-    QImage img = Canvas(12, 12);
+QPixmap MakerSign(qreal ratio) {
+    QImage img = Canvas(QSize(12, 12), ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     Lacquered(p, QPolygonF({{1.5, 10.5}, {10.5, 1.5}, {10.5, 10.5}}), QColor(0xE5, 0x39, 0x35));
@@ -162,7 +157,7 @@ TInfoDialog::TInfoDialog(QWidget* main, const QString& progDir, TTongueDlg& tong
 
     Bevel(this, "Bevel1", QRect(4, 4, 301, 169));
     QLabel* image1 = Line(this, "Image1", QRect(8, 8, 101, 77));
-    image1->setPixmap(MakerLogo());
+    image1->setPixmap(MakerLogo(devicePixelRatioF()));
 
     progname_ = Line(this, "progname", QRect(112, 8, 189, 25));
     QFont bold = DialogFont();
@@ -176,9 +171,9 @@ TInfoDialog::TInfoDialog(QWidget* main, const QString& progDir, TTongueDlg& tong
 
     QLabel* image4 = Line(this, "Image4", QRect(36, 96, 37, 37), Qt::AlignCenter);
     const QIcon icon = main ? main->windowIcon() : QIcon();
-    image4->setPixmap(icon.isNull() ? ProgramIcon() : icon.pixmap(32, 32));
+    image4->setPixmap(icon.isNull() ? ProgramIcon(devicePixelRatioF()) : icon.pixmap(QSize(32, 32), devicePixelRatioF()));
     QLabel* sign = Line(this, "Sign", QRect(100, 104, 13, 13));
-    sign->setPixmap(MakerSign());
+    sign->setPixmap(MakerSign(devicePixelRatioF()));
     const char* makerNames[3] = {"maker1", "maker2", "maker3"};
     for (int i = 0; i < 3; ++i) {
         maker_[i] = Line(this, makerNames[i], QRect(116, 104 + 16 * i, 185, 13));
@@ -201,8 +196,8 @@ TInfoDialog::TInfoDialog(QWidget* main, const QString& progDir, TTongueDlg& tong
     home_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     home_->setText(QUrl::fromLocalFile(progDir).toString());
 
-    tongBtn_ = Button(this, "TongBtn", QRect(120, 304, 89, 27), LipsGlyph());
-    okBtn_ = Button(this, "OKBtn", QRect(216, 304, 89, 27), OkGlyph());
+    tongBtn_ = Button(this, "TongBtn", QRect(120, 304, 89, 27), LipsGlyph(devicePixelRatioF()));
+    okBtn_ = Button(this, "OKBtn", QRect(216, 304, 89, 27), OkGlyph(devicePixelRatioF()));
     okBtn_->setText(QStringLiteral("OK"));
     okBtn_->setDefault(true);
     connect(tongBtn_, &QPushButton::clicked, this, &TInfoDialog::TongBtnClick);

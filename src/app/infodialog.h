@@ -65,8 +65,9 @@ private:
 };
 
 // The pictures of the about box, drawn in code like the rest of the game's.
-QPixmap MakerLogo();  // 100 x 75: "Zorbo Games" with a few tans
-QPixmap LipsGlyph();  // a small red mouth for the language button
-QPixmap MakerSign();  // the small sign before the maker's name, 12 x 12
+// Drawn at `ratio` device pixels per pixel, as the other pictures (artwork/artwork.h).
+QPixmap MakerLogo(qreal ratio = 1);  // 100 x 75: "Zorbo Games" with a few tans
+QPixmap LipsGlyph(qreal ratio = 1);  // a small red mouth for the language button
+QPixmap MakerSign(qreal ratio = 1);  // the small sign before the maker's name, 12 x 12
 
 }  // namespace zt

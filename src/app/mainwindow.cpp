@@ -42,7 +42,7 @@ TMainform::TMainform(QString progDir, const std::filesystem::path& iniPath)
     // The settings are read in the order the steps need them: geometry, language, sound,
     // figure, category, saved game, and the pattern window's place last.
     setObjectName(QStringLiteral("Mainform"));
-    setWindowIcon(QIcon(ProgramIcon()));
+    setWindowIcon(WindowIcon());
     nativeWayland_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     if (nativeWayland_) {
         keptPlace_ = {SanePosition(settings_.Read(keys::kLeft)),
@@ -102,9 +102,7 @@ bool TMainform::StartGame() {
 }
 
 void TMainform::MakeBoard() {
-    turnCursor_ = TurnCursor();
-    moveCursor_ = MoveCursor();
-    back_ = StoneTile();
+    DrawScreenPictures();
     sounds_ = std::make_unique<SoundPlayer>(progDir_, [this] { return toolPanel_->soundOn(); });
     box_ = new BoardView(game_.board(), this);
     connect(box_, &BoardView::pressed, this, &TMainform::boxMouseDown);
@@ -153,7 +151,7 @@ void TMainform::MakeWindows() {
             [this] {
                 return ChooserSource{&game_.figures(), &game_.states(), game_.level(), German()};
             },
-            place, CancelGlyph());
+            place, CancelGlyph(devicePixelRatioF()));
     });
     statDlg_.SetMaker([this, place] {
         return std::make_unique<TStatDlg>(
@@ -162,7 +160,7 @@ void TMainform::MakeWindows() {
                 return StatsSource{game_.states(), game_.figures().figureCount(), game_.group(),
                                    game_.saveFile(), German()};
             },
-            place, OkGlyph());
+            place, OkGlyph(devicePixelRatioF()));
     });
 }
 
@@ -308,6 +306,7 @@ void TMainform::ShowRefused(int p) {
 }
 
 void TMainform::SetBoardCursor(BoardCursor cursor) {
+    boardCursor_ = cursor;
     switch (cursor) {
         case BoardCursor::Hand:
             box_->setCursor(Qt::PointingHandCursor);
@@ -472,7 +471,20 @@ void TMainform::ToolClicked(ToolButton b) {
     }
 }
 
+// The stone and the cursors at the screen's device resolution, drawn again when the window
+// moves to a screen of another ratio.
+void TMainform::DrawScreenPictures() {
+    const qreal ratio = devicePixelRatioF();
+    turnCursor_ = TurnCursor(ratio);
+    moveCursor_ = MoveCursor(ratio);
+    back_ = StoneTile(ratio);
+}
+
 void TMainform::paintEvent(QPaintEvent*) {
+    if (back_.devicePixelRatio() != devicePixelRatioF()) {
+        DrawScreenPictures();
+        if (box_ != nullptr) SetBoardCursor(boardCursor_);
+    }
     QPainter g(this);
     // Tiles from 0 up to and including the last multiple of 100 not beyond the size + 100.
     for (int x = 0; x <= width() + 100; x += 100)

@@ -159,6 +159,8 @@ private:
     QSize outerSize_;  // the stored outer size, applied once the frame is known
     QPixmap back_;
     QCursor turnCursor_, moveCursor_;
+    BoardCursor boardCursor_ = BoardCursor::Hand;
+    void DrawScreenPictures();
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<HelpSystem> help_;
     Toolbar* toolPanel_ = nullptr;

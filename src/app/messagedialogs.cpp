@@ -68,7 +68,7 @@ TMessageDlg::TMessageDlg(QWidget* main, QRect labelBox, const Text& message, int
     image1->setObjectName("Image1");
     image1->setGeometry(16, 16, 32, 32);
     image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image1->setPixmap(ProgramIcon());
+    image1->setPixmap(ProgramIcon(devicePixelRatioF()));
 
     label1_ = new QLabel(this);
     label1_->setObjectName("Label1");
@@ -79,7 +79,7 @@ TMessageDlg::TMessageDlg(QWidget* main, QRect labelBox, const Text& message, int
     bold.setBold(true);
     label1_->setFont(bold);
 
-    okBtn_ = AddButton("OKBtn", okLeft, OkGlyph());
+    okBtn_ = AddButton("OKBtn", okLeft, OkGlyph(devicePixelRatioF()));
     okBtn_->setDefault(true);
     connect(okBtn_, &QPushButton::clicked, this, [this, okResult] { done(okResult); });
 }
@@ -89,7 +89,7 @@ QPushButton* TMessageDlg::AddButton(const char* name, int left, const QPixmap& g
     button->setObjectName(name);
     button->setGeometry(QRect(QPoint(left, kButtonTop), kButton));
     button->setIcon(QIcon(glyph));
-    button->setIconSize(glyph.size().boundedTo(kMaxGlyph));
+    button->setIconSize(glyph.deviceIndependentSize().toSize().boundedTo(kMaxGlyph));
     return button;
 }
 
@@ -123,7 +123,7 @@ void TSolvedDlg::keyPressEvent(QKeyEvent* event) {
 
 TQuestionDlg::TQuestionDlg(QWidget* main, QRect labelBox, const Text& question)
     : TMessageDlg(main, labelBox, question, 40, Result::Yes, kYes),
-      cancelBtn_(AddButton("CancelBtn", 136, CancelGlyph())) {
+      cancelBtn_(AddButton("CancelBtn", 136, CancelGlyph(devicePixelRatioF()))) {
     connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
 }
 

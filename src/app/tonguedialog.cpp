@@ -27,7 +27,7 @@ QPushButton* FlagButton(QWidget* parent, const char* name, QRect box, const QPix
     button->setObjectName(name);
     button->setGeometry(box);
     button->setIcon(QIcon(flags));
-    button->setIconSize(flags.size().boundedTo(kMaxFlags));
+    button->setIconSize(flags.deviceIndependentSize().toSize().boundedTo(kMaxFlags));
     return button;
 }
 
@@ -44,11 +44,11 @@ TTongueDlg::TTongueDlg(QWidget* main)
     image4->setObjectName("Image4");
     image4->setGeometry(28, 28, 37, 37);
     image4->setAlignment(Qt::AlignCenter);
-    image4->setPixmap(ProgramIcon());
+    image4->setPixmap(ProgramIcon(devicePixelRatioF()));
 
     // Created in tab order: English first.
-    englishBtn_ = FlagButton(this, "EnglishBtn", QRect(84, 16, 221, 27), EnglishFlags());
-    germanBtn_ = FlagButton(this, "GermanBtn", QRect(84, 48, 221, 27), GermanFlags());
+    englishBtn_ = FlagButton(this, "EnglishBtn", QRect(84, 16, 221, 27), EnglishFlags(devicePixelRatioF()));
+    germanBtn_ = FlagButton(this, "GermanBtn", QRect(84, 48, 221, 27), GermanFlags(devicePixelRatioF()));
     englishBtn_->setDefault(true);
     connect(englishBtn_, &QPushButton::clicked, this, &TTongueDlg::EnglishBtnClick);
     connect(germanBtn_, &QPushButton::clicked, this, &TTongueDlg::GermanBtnClick);

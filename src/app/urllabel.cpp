@@ -36,7 +36,7 @@ TUrlLabel::TUrlLabel(QWidget* parent)
     font.setUnderline(true);
     setFont(font);
     SetTextColour(*this, QColor(0x00, 0x00, 0xFF));
-    setCursor(HandCursor());
+    setCursor(HandCursor(devicePixelRatioF()));
     // The label opens links itself, by the rule in Target(); rich text stays off so a caption
     // is shown as it is.
     setTextFormat(Qt::PlainText);

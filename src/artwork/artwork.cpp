@@ -1,7 +1,8 @@
-// All pictures are vector drawings on QPainter. Toolbar icons are designed on a 20 x 20 grid
-// (pixel centres at .5, so one-pixel outlines land on whole pixels) and rendered at 20 and
-// 40 pixels; the cursors are cut to black and white at half coverage, since a cursor has only
-// those two colours.
+// All pictures are vector drawings on QPainter, drawn at the device resolution they are shown
+// at. Toolbar icons are designed on a 20 x 20 grid (pixel centres at .5, so one-pixel
+// outlines land on whole pixels) and rendered at 20 and 40 pixels at every screen ratio; the
+// cursors are cut to black and white at half coverage, since a cursor has only those two
+// colours.
 #include "artwork/artwork.h"
 
 #include <QBitmap>
@@ -12,6 +13,7 @@
 #include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -550,9 +552,8 @@ void DrawIcon(QPainter& p, ToolButton which, bool soundOn) {
     }
 }
 
-QImage IconImage(ToolButton which, int size, bool soundOn) {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+QImage IconImage(ToolButton which, int size, qreal ratio, bool soundOn) {
+    QImage img = Canvas(QSize(size, size), ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 20.0, size / 20.0);
@@ -594,7 +595,7 @@ bool HasDisabledLook(ToolButton which) {
 
 // --- stone tile --------------------------------------------------------------------------
 
-constexpr int kTile = 100;
+constexpr int kTile = 100;  // in pixels; the noise below is periodic in it
 
 uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
     uint32_t h = seed * 0x9E3779B1u ^ x * 0x85EBCA77u ^ y * 0xC2B2AE3Du;
@@ -696,18 +697,22 @@ struct StoneField {
     std::vector<double> tone;  // each stone a little lighter or darker than its neighbours
 };
 
-StoneField StoneHeights() {
-    StoneField f{std::vector<double>(kTile * kTile), std::vector<double>(kTile * kTile)};
+// The field sampled at n x n points over the tile, n device pixels to its 100 pixels.
+StoneField StoneHeights(int n) {
+    const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+    StoneField f{std::vector<double>(cells), std::vector<double>(cells)};
     const StonePoints stones(5, 15);
     const PeriodicNoise fine(10, 11), finer(20, 12), finest(50, 13);
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
+    const double step = static_cast<double>(kTile) / n;
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const double x = i * step, y = j * step;
             const double grain =
                 0.50 * fine.At(x, y) + 0.30 * finer.At(x, y) + 0.20 * finest.At(x, y);
             const Stone stone = stones.At(x, y);
             const double joint = std::min(1.0, stone.joint * 6.0);
-            f.height[y * kTile + x] = 1.4 * std::sqrt(joint) + 1.2 * grain;
-            f.tone[y * kTile + x] = (stone.id >> 24) / 255.0 - 0.5;
+            f.height[static_cast<std::size_t>(j * n + i)] = 1.4 * std::sqrt(joint) + 1.2 * grain;
+            f.tone[static_cast<std::size_t>(j * n + i)] = (stone.id >> 24) / 255.0 - 0.5;
         }
     }
     return f;
@@ -718,38 +723,47 @@ StoneField StoneHeights() {
 constexpr int kCursor = 32;
 
 // Draws the black part of a cursor with a painter, then grows it by one pixel for the white
-// outline that keeps it visible on dark and light ground alike.
+// outline that keeps it visible on dark and light ground alike. The platform takes the
+// bitmap and the hot spot in device pixels.
 template <typename Draw>
-QCursor TwoColourCursor(Draw draw, QPoint hotSpot = QPoint(15, 15)) {
-    QImage shape(kCursor, kCursor, QImage::Format_RGB32);
+QCursor TwoColourCursor(Draw draw, qreal ratio, QPoint hotSpot = QPoint(15, 15)) {
+    const int n = qCeil(kCursor * ratio - 1e-9);
+    const int grow = std::max(1, qRound(ratio));
+    QImage shape(n, n, QImage::Format_RGB32);
     shape.fill(Qt::white);
     {
         // antialiased, then cut at half coverage: rounder curves than aliased drawing
         QPainter p(&shape);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(ratio, ratio);
         draw(p);
     }
-    QImage bits(kCursor, kCursor, QImage::Format_Mono);
-    QImage mask(kCursor, kCursor, QImage::Format_Mono);
+    QImage bits(n, n, QImage::Format_Mono);
+    QImage mask(n, n, QImage::Format_Mono);
     const QList<QRgb> table = {qRgb(255, 255, 255), qRgb(0, 0, 0)};
     bits.setColorTable(table);
     mask.setColorTable(table);
     bits.fill(0);
     mask.fill(0);
     auto black = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < kCursor && y < kCursor && qRed(shape.pixel(x, y)) < 128;
+        return x >= 0 && y >= 0 && x < n && y < n && qRed(shape.pixel(x, y)) < 128;
     };
-    for (int y = 0; y < kCursor; ++y) {
-        for (int x = 0; x < kCursor; ++x) {
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
             if (black(x, y)) bits.setPixel(x, y, 1);
             bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy) {
-                for (int dx = -1; dx <= 1 && !near; ++dx) near = black(x + dx, y + dy);
+            for (int dy = -grow; dy <= grow && !near; ++dy) {
+                for (int dx = -grow; dx <= grow && !near; ++dx) near = black(x + dx, y + dy);
             }
             if (near) mask.setPixel(x, y, 1);
         }
     }
-    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), hotSpot.x(), hotSpot.y());
+    QBitmap b = QBitmap::fromImage(bits), m = QBitmap::fromImage(mask);
+    b.setDevicePixelRatio(ratio);
+    m.setDevicePixelRatio(ratio);
+    // the device pixel under the middle of the hot spot's pixel
+    auto device = [ratio](int v) { return static_cast<int>(std::floor((v + 0.5) * ratio)); };
+    return QCursor(b, m, device(hotSpot.x()), device(hotSpot.y()));
 }
 
 // --- flags -------------------------------------------------------------------------------
@@ -808,13 +822,12 @@ void FlagSwiss(QPainter& p, int x0, int y0) {
 
 // Lays flags side by side, each with a thin dark frame, a soft shadow and a faint sheen.
 template <typename Draw>
-QPixmap FlagRow(std::initializer_list<int> widths, Draw draw) {
+QPixmap FlagRow(qreal ratio, std::initializer_list<int> widths, Draw draw) {
     const int gap = 4;
     int total = 0;
     for (int w : widths) total += w + 2 + gap;
     total = total - gap + 1;
-    QImage img(total, kFlagH + 3, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = Canvas(QSize(total, kFlagH + 3), ratio);
     QPainter p(&img);
     int x = 0, i = 0;
     for (int w : widths) {
@@ -834,9 +847,8 @@ QPixmap FlagRow(std::initializer_list<int> widths, Draw draw) {
 
 // --- dialog glyphs -----------------------------------------------------------------------
 
-QPixmap Glyph(const QPainterPath& path, QColor light, QColor dark) {
-    QImage img(14, 14, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+QPixmap Glyph(qreal ratio, const QPainterPath& path, QColor light, QColor dark) {
+    QImage img = Canvas(QSize(14, 14), ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     Stroke(p, path, dark, 4.2);
@@ -850,40 +862,58 @@ QPixmap Glyph(const QPainterPath& path, QColor light, QColor dark) {
 
 }  // namespace
 
+QImage Canvas(QSize size, qreal ratio) {
+    QImage img(qCeil(size.width() * ratio - 1e-9), qCeil(size.height() * ratio - 1e-9),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 QIcon ToolButtonIcon(ToolButton which) {
     QIcon icon;
-    for (int size : kIconSizes) {
-        if (which == ToolButton::Sound) {
-            const QImage on = IconImage(which, size, true), off = IconImage(which, size, false);
-            icon.addPixmap(QPixmap::fromImage(on), QIcon::Normal, QIcon::On);
-            icon.addPixmap(QPixmap::fromImage(off), QIcon::Normal, QIcon::Off);
-            continue;
-        }
-        const QImage img = IconImage(which, size, false);
-        icon.addPixmap(QPixmap::fromImage(img), QIcon::Normal);
-        if (HasDisabledLook(which)) {
-            icon.addPixmap(QPixmap::fromImage(Greyed(img)), QIcon::Disabled);
+    for (qreal ratio : kScreenRatios) {
+        for (int size : kIconSizes) {
+            if (which == ToolButton::Sound) {
+                const QImage on = IconImage(which, size, ratio, true);
+                const QImage off = IconImage(which, size, ratio, false);
+                icon.addPixmap(QPixmap::fromImage(on), QIcon::Normal, QIcon::On);
+                icon.addPixmap(QPixmap::fromImage(off), QIcon::Normal, QIcon::Off);
+                continue;
+            }
+            const QImage img = IconImage(which, size, ratio, false);
+            icon.addPixmap(QPixmap::fromImage(img), QIcon::Normal);
+            if (HasDisabledLook(which)) {
+                icon.addPixmap(QPixmap::fromImage(Greyed(img)), QIcon::Disabled);
+            }
         }
     }
     return icon;
 }
 
-QPixmap StoneTile() {
-    const StoneField field = StoneHeights();
+QPixmap StoneTile(qreal ratio) {
+    const int n = qCeil(kTile * ratio - 1e-9);
+    const StoneField field = StoneHeights(n);
     const std::vector<double>& h = field.height;
-    auto at = [&](int x, int y) { return h[((y + kTile) % kTile) * kTile + (x + kTile) % kTile]; };
-    QImage img(kTile, kTile, QImage::Format_RGB32);
+    auto at = [&](int x, int y) {
+        return h[static_cast<std::size_t>(((y + n) % n) * n + (x + n) % n)];
+    };
+    QImage img(n, n, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     const PeriodicNoise shade(5, 21);
     const double lx = -0.55, ly = -0.55, lz = 0.63;  // light from the upper left
-    for (int y = 0; y < kTile; ++y) {
+    const double perPixel = 0.5 * n / kTile;         // slopes per pixel, not per device pixel
+    for (int y = 0; y < n; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kTile; ++x) {
-            const double gx = (at(x + 1, y) - at(x - 1, y)) * 0.5;
-            const double gy = (at(x, y + 1) - at(x, y - 1)) * 0.5;
+        for (int x = 0; x < n; ++x) {
+            const double gx = (at(x + 1, y) - at(x - 1, y)) * perPixel;
+            const double gy = (at(x, y + 1) - at(x, y - 1)) * perPixel;
             const double nx = -gx * 1.6, ny = -gy * 1.6, nz = 1.0;
             const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
             const double light = (nx * lx + ny * ly + nz * lz) / len;  // lz when flat
-            const double tone = shade.At(x, y) - 0.5 + field.tone[y * kTile + x];
+            const double tone = shade.At(x * kTile / static_cast<double>(n),
+                                         y * kTile / static_cast<double>(n)) -
+                                0.5 + field.tone[static_cast<std::size_t>(y * n + x)];
             int v = static_cast<int>(std::lround(134 + 70 * (light - lz) + 10 * tone));
             v = std::clamp(v, 0, 255);
             line[x] = qRgb(v, v, std::min(255, v + 4));
@@ -892,7 +922,7 @@ QPixmap StoneTile() {
     return QPixmap::fromImage(img);
 }
 
-QCursor TurnCursor() {
+QCursor TurnCursor(qreal ratio) {
     return TwoColourCursor([](QPainter& p) {
         // three quarters of a circle around the hot spot, running clockwise from the right
         // and ending at the top in an arrow head that points along the circle
@@ -910,10 +940,10 @@ QCursor TurnCursor() {
         p.setBrush(Qt::black);
         p.drawPolygon(Tan({end + QPointF(6.5, 0), end + QPointF(0, -5), end + QPointF(0, 5)}));
         p.drawRect(QRectF(14, 14, 3, 3));
-    });
+    }, ratio);
 }
 
-QCursor MoveCursor() {
+QCursor MoveCursor(qreal ratio) {
     return TwoColourCursor([](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
@@ -921,11 +951,12 @@ QCursor MoveCursor() {
         p.drawRect(13, 15, 5, 1);
         p.drawRect(15, 13, 1, 5);
         // four arrows pointing to the corners
+        const QTransform base = p.transform();
         for (int k = 0; k < 4; ++k) {
             QTransform t;
             t.translate(15.5, 15.5);
             t.rotate(45 + 90 * k);
-            p.setTransform(t);
+            p.setTransform(t * base);
             p.drawPolygon(Tan({{5.0, -1.0},
                                {9.0, -1.0},
                                {9.0, -3.6},
@@ -934,10 +965,10 @@ QCursor MoveCursor() {
                                {9.0, 1.0},
                                {5.0, 1.0}}));
         }
-    });
+    }, ratio);
 }
 
-QCursor HandCursor() {
+QCursor HandCursor(qreal ratio) {
     return TwoColourCursor(
         [](QPainter& p) {
             // a black hand with the index finger up; white seams part the fingers
@@ -966,18 +997,25 @@ QCursor HandCursor() {
             p.drawLine(22, 13, 22, 17);
             p.drawLine(10, 27, 24, 27);  // the cuff
         },
-        QPoint(9, 0));
+        ratio, QPoint(9, 0));
 }
 
-QPixmap ProgramIcon() {
-    return ProgramIcon(32);
+QPixmap ProgramIcon(qreal ratio) {
+    QPixmap icon = ProgramIconOfSize(qCeil(32 * ratio - 1e-9));
+    icon.setDevicePixelRatio(ratio);
+    return icon;
 }
 
-QPixmap ProgramIcon(int size) {
+QIcon WindowIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 40, 48, 64, 128, 256}) icon.addPixmap(ProgramIconOfSize(size));
+    return icon;
+}
+
+QPixmap ProgramIconOfSize(int size) {
     // designed at 32 pixels; larger sizes are drawn afresh, never scaled up
     const double s = size / 32.0;
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = Canvas(QSize(size, size), 1);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     ColouredTans(p, SquareOfTans(), QRectF(1.5 * s, 1.5 * s, 29 * s, 29 * s), kTanColours,
@@ -985,8 +1023,8 @@ QPixmap ProgramIcon(int size) {
     return QPixmap::fromImage(img);
 }
 
-QPixmap EnglishFlags() {
-    return FlagRow({25, 26}, [](QPainter& p, int i, int x, int y) {
+QPixmap EnglishFlags(qreal ratio) {
+    return FlagRow(ratio, {25, 26}, [](QPainter& p, int i, int x, int y) {
         if (i == 0)
             FlagUsa(p, x, y);
         else
@@ -994,8 +1032,8 @@ QPixmap EnglishFlags() {
     });
 }
 
-QPixmap GermanFlags() {
-    return FlagRow({20, 22, kFlagH}, [](QPainter& p, int i, int x, int y) {
+QPixmap GermanFlags(qreal ratio) {
+    return FlagRow(ratio, {20, 22, kFlagH}, [](QPainter& p, int i, int x, int y) {
         const QColor red(0xC8, 0x10, 0x2E), white(255, 255, 255);
         if (i == 0)
             FlagStripes(p, x, y, 20, red, white, red);
@@ -1007,21 +1045,21 @@ QPixmap GermanFlags() {
     });
 }
 
-QPixmap OkGlyph() {
+QPixmap OkGlyph(qreal ratio) {
     QPainterPath check;
     check.moveTo(2.8, 7.6);
     check.lineTo(5.8, 10.8);
     check.lineTo(11.4, 3.2);
-    return Glyph(check, QColor(0x2E, 0xB8, 0x2E), QColor(0x0C, 0x50, 0x0C));
+    return Glyph(ratio, check, QColor(0x2E, 0xB8, 0x2E), QColor(0x0C, 0x50, 0x0C));
 }
 
-QPixmap CancelGlyph() {
+QPixmap CancelGlyph(qreal ratio) {
     QPainterPath cross;
     cross.moveTo(3.2, 3.2);
     cross.lineTo(10.8, 10.8);
     cross.moveTo(10.8, 3.2);
     cross.lineTo(3.2, 10.8);
-    return Glyph(cross, QColor(0xE0, 0x28, 0x28), QColor(0x60, 0x08, 0x08));
+    return Glyph(ratio, cross, QColor(0xE0, 0x28, 0x28), QColor(0x60, 0x08, 0x08));
 }
 
 QImage SplashPicture() {

@@ -457,11 +457,11 @@ TEST(HandCursorTest, IsAThirtyTwoSquareHandWithTheHotSpotAtTheFingertip) {
 }
 
 TEST(ProgramIconSizesTest, IsDrawnAfreshAtEveryDesktopSize) {
-    const QImage at32 = ProgramIcon(32).toImage();
+    const QImage at32 = ProgramIconOfSize(32).toImage();
     EXPECT_EQ(at32, ProgramIcon().toImage()) << "the game's own icon is the 32 pixel one";
     for (int size : {16, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
-        const QImage img = ProgramIcon(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage img = ProgramIconOfSize(size).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(img.size(), QSize(size, size));
         EXPECT_EQ(qAlpha(img.pixel(size / 2, size / 4)), 255);
         if (size < 32) continue;
@@ -479,7 +479,7 @@ TEST(ProgramIconSizesTest, IsDrawnAfreshAtEveryDesktopSize) {
         EXPECT_LT(diff / (32 * 32), 25) << "mean difference per pixel";
     }
     // a 256 pixel icon has hard edges: most pixels are fully opaque or fully clear
-    const QImage big = ProgramIcon(256).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage big = ProgramIconOfSize(256).toImage().convertToFormat(QImage::Format_ARGB32);
     int partial = 0;
     for (int y = 0; y < 256; ++y) {
         for (int x = 0; x < 256; ++x) {

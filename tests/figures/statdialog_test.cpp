@@ -3,6 +3,9 @@
 // placement at every showing.
 #include <gtest/gtest.h>
 
+#include <QtMath>
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -252,6 +255,47 @@ TEST_F(StatDialogTest, StripShowsTheShareOfEachHintCountInItsColour) {
         EXPECT_EQ(img.pixelColor(strip + QPoint(c.x, 16)), c.colour) << c.x;
         EXPECT_EQ(img.pixelColor(strip + QPoint(c.x, 17)), background) << c.x;
     }
+}
+
+TEST_F(StatDialogTest, StripIsSharpAtEveryScreenRatio) {
+    // As above: 0..101, 102..203, 204..305, 306..409 in four colours, drawn on a screen of
+    // 1.25 to 2 device pixels per pixel.
+    Use({8, 9, 11, 15, 3}, false);
+    dlg_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg_));
+    auto* strip = dlg_.findChild<QWidget*>("pieBox");
+    ASSERT_NE(strip, nullptr);
+    const QColor colours[4] = {{0, 255, 0}, {160, 252, 0}, {225, 228, 0}, {255, 0, 0}};
+    for (qreal ratio : {1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage img(qCeil(strip->width() * ratio), qCeil(strip->height() * ratio),
+                   QImage::Format_RGB32);
+        img.setDevicePixelRatio(ratio);
+        img.fill(Qt::white);
+        strip->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        const int rows = qFloor(17 * ratio);  // the strip is 17 pixels high
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                // each device pixel is one segment's colour or the background, no blend
+                const double at = x / ratio;
+                const int segment = static_cast<int>(at) / 102;
+                if (at >= 410) {
+                    ASSERT_EQ(c, QColor(Qt::white)) << x << "," << y;
+                } else if (std::fmod(at + 1.0 / ratio, 102) > 2.0 / ratio &&
+                           std::fmod(at, 102) > 1.0 / ratio) {
+                    ASSERT_EQ(c, colours[std::min(segment, 3)]) << x << "," << y;
+                } else {
+                    // within a device pixel of a boundary: one of the two neighbours
+                    ASSERT_TRUE(c == colours[std::min(segment, 3)] ||
+                                c == colours[std::max(0, std::min(segment, 3) - 1)] ||
+                                c == colours[std::min(segment + 1, 3)] || c == QColor(Qt::white))
+                        << x << "," << y;
+                }
+            }
+        }
+    }
+    dlg_.hide();
 }
 
 TEST_F(StatDialogTest, StripColoursByHintCountAndBlankWhenNothingIsSolved) {
