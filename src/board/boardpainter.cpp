@@ -148,53 +148,40 @@ void BoardPicture::ForEachEdgePixel(const QPolygon& corners, Op op) {
         return;
     }
     // A wider pen reaches a pixel from several pixels of the line, and XOR must touch it once
-    // only: the pixels are gathered as spans per row first.
+    // only. Every piece is convex: the sides going down form one chain, the others the
+    // second, and in each row the pen's reach from one chain is a single run of pixels. So
+    // each row holds at most two runs, gathered first and then touched once.
     const QRect box = Touched(corners);
     const int top = box.top();
-    rows_.assign(static_cast<std::size_t>(box.height()), RowSpans{{}, 0});
+    const auto rows = static_cast<std::size_t>(box.height());
+    for (std::vector<Span>* chain : {&down_, &up_}) chain->assign(rows, Span{INT_MAX, INT_MIN});
     for (int i = 0; i < corners.size(); ++i) {
         const QPoint from = corners[i], to = corners[(i + 1) % corners.size()];
-        // Bresenham from one corner to the next; each row of the line is one run of pixels.
-        const int y0 = std::min(from.y(), to.y()), y1 = std::max(from.y(), to.y());
-        lineRows_.assign(static_cast<std::size_t>(y1 - y0 + 1), Span{INT_MAX, INT_MIN});
+        Span* const chain = (to.y() > from.y() ? down_ : up_).data() - top;
         const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
         const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
         int x = from.x(), y = from.y(), err = dx + dy;
         for (;;) {
-            Span& r = lineRows_[static_cast<std::size_t>(y - y0)];
-            r.x0 = std::min(r.x0, x);
-            r.x1 = std::max(r.x1, x);
+            // the pen's square with its top left on the line's pixel
+            for (Span *r = chain + y, *last = r + pen_; r != last; ++r) {
+                r->x0 = std::min(r->x0, x);
+                r->x1 = std::max(r->x1, x + pen_ - 1);
+            }
             if (x == to.x() && y == to.y()) break;
             const int e2 = 2 * err;
             if (e2 >= dy) err += dy, x += sx;
             if (e2 <= dx) err += dx, y += sy;
         }
-        // The pen reaches pen_ - 1 pixels right of and below each pixel of the line.
-        for (int row = y0; row <= y1 + pen_ - 1; ++row) {
-            Span covered{INT_MAX, INT_MIN};
-            for (int k = std::max(y0, row - pen_ + 1); k <= std::min(y1, row); ++k) {
-                const Span& r = lineRows_[static_cast<std::size_t>(k - y0)];
-                covered.x0 = std::min(covered.x0, r.x0);
-                covered.x1 = std::max(covered.x1, r.x1 + pen_ - 1);
-            }
-            RowSpans& spans = rows_[static_cast<std::size_t>(row - top)];
-            spans.span[static_cast<std::size_t>(spans.count++)] = covered;
-        }
     }
-    for (int row = top; row <= box.bottom(); ++row) {
-        if (row < 0 || row >= h) continue;
-        RowSpans& spans = rows_[static_cast<std::size_t>(row - top)];
-        auto* first = spans.span.begin();
-        auto* last = first + spans.count;
-        for (auto* i = first + 1; i < last; ++i)  // four at most: by insertion
-            for (auto* j = i; j > first && j->x0 < (j - 1)->x0; --j) std::swap(*j, *(j - 1));
+    for (int row = std::max(top, 0); row <= std::min(box.bottom(), h - 1); ++row) {
+        Span a = down_[static_cast<std::size_t>(row - top)];
+        Span b = up_[static_cast<std::size_t>(row - top)];
+        if (b.x0 < a.x0) std::swap(a, b);
         QRgb* line = pixels(row);
-        int done = INT_MIN;  // the last pixel of this row already reached
-        for (auto* sp = first; sp != last; ++sp) {
-            const int x0 = std::max({sp->x0, done + 1, 0}), x1 = std::min(sp->x1, w - 1);
-            for (int x = x0; x <= x1; ++x) op(line[x]);
-            done = std::max(done, sp->x1);
-        }
+        const int a1 = std::min(a.x1, w - 1);
+        for (int x = std::max(a.x0, 0); x <= a1; ++x) op(line[x]);
+        const int b1 = std::min(b.x1, w - 1);
+        for (int x = std::max({b.x0, a.x1 + 1, 0}); x <= b1; ++x) op(line[x]);
     }
 }
 

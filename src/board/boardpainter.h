@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QImage>
 #include <QPolygon>
-#include <array>
 #include <vector>
 
 #include "board/colours.h"
@@ -45,10 +44,6 @@ private:
     struct Span {
         int x0, x1;  // inclusive
     };
-    struct RowSpans {
-        std::array<Span, 4> span;  // one a side at most: no piece has more than four
-        int count;
-    };
 
     QPolygon DeviceCorners(const BoardState& s, int p) const;
     QRect Touched(const QPolygon& corners) const;
@@ -61,8 +56,9 @@ private:
     int cell_ = 0;
     qreal ratio_ = 1;
     int pen_ = 1;
-    std::vector<RowSpans> rows_;  // kept between calls: a drag step allocates nothing
-    std::vector<Span> lineRows_;
+    // The runs of the two chains of sides per row, kept between calls: a drag step
+    // allocates nothing.
+    std::vector<Span> down_, up_;
 };
 
 // The fill colour of the pieces for a play state.
