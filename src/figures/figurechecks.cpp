@@ -88,15 +88,6 @@ CellBox SilhouetteBox(const Board& board) {
     return b;
 }
 
-std::vector<Polygon> Outlines(const TFigure& f) {
-    std::vector<Polygon> out;
-    for (int p = 1; p <= kPieces; ++p) {
-        const PieceCorners corners = PlacedCorners(p, f[p]);
-        out.emplace_back(corners.begin(), corners.end());
-    }
-    return out;
-}
-
 long long TwiceTotalArea(const std::vector<Polygon>& pieces) {
     long long a = 0;
     for (const Polygon& poly : pieces) a += std::llabs(TwiceSignedArea(poly));
@@ -104,7 +95,7 @@ long long TwiceTotalArea(const std::vector<Polygon>& pieces) {
 }
 
 std::optional<std::string> CheckConvex(const TFigure& f) {
-    const auto pieces = Outlines(f);
+    const auto pieces = PieceOutlines(f);
     std::vector<GridPoint> corners;
     for (const Polygon& poly : pieces) corners.insert(corners.end(), poly.begin(), poly.end());
     // The pieces do not overlap, so they fill their hull exactly when the areas agree.
@@ -152,7 +143,7 @@ bool Congruent(const std::vector<Polygon>& a, const std::vector<Polygon>& b) {
 }
 
 std::optional<std::string> CheckTwins(const TFigure& f) {
-    const auto pieces = Outlines(f);
+    const auto pieces = PieceOutlines(f);
     // Parts: pieces joined by shared edges.
     std::array<int, kPieces> part{};
     std::iota(part.begin(), part.end(), 0);
@@ -211,7 +202,7 @@ std::optional<std::string> CheckCategoryShape(int category, const TFigure& f) {
 }
 
 std::vector<int> UnpinnedPieces(const TFigure& f) {
-    const auto pieces = Outlines(f);
+    const auto pieces = PieceOutlines(f);
     std::vector<int> out;
     for (int i = 0; i < kPieces; ++i) {
         bool pinned = false;

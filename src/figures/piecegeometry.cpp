@@ -4,8 +4,18 @@
 #include <cstdlib>
 
 #include "board/hull.h"
+#include "board/piececorners.h"
 
 namespace zt {
+
+std::vector<Polygon> PieceOutlines(const TFigure& f) {
+    std::vector<Polygon> out;
+    for (int p = 1; p <= kPieces; ++p) {
+        const PieceCorners corners = PlacedCorners(p, f[p]);
+        out.emplace_back(corners.begin(), corners.end());
+    }
+    return out;
+}
 
 namespace {
 

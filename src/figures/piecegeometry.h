@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "board/gridpoint.h"
+#include "board/records.h"
 
 namespace zt {
 
 using Polygon = std::vector<GridPoint>;
+
+// The seven placed pieces of a figure, piece 1 first.
+std::vector<Polygon> PieceOutlines(const TFigure& f);
 
 // The area two convex polygons have in common.
 double ConvexOverlapArea(const Polygon& a, const Polygon& b);
