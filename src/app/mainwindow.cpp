@@ -140,6 +140,7 @@ void TMainform::MakeWindows() {
             v.level = game_.level();
             v.state = game_.currentState();
             v.german = German();
+            v.name = game_.currentName();
             return v;
         },
         patternAt, [this](QPoint pos) { WritePatternPosition(pos); });
@@ -149,7 +150,8 @@ void TMainform::MakeWindows() {
         return std::make_unique<TSelectDlg>(
             this,
             [this] {
-                return ChooserSource{&game_.figures(), &game_.states(), game_.level(), German()};
+                return ChooserSource{&game_.figures(), &game_.states(), game_.level(), German(),
+                                     [this](int n) { return game_.figureName(n); }};
             },
             place, CancelGlyph(devicePixelRatioF()));
     });

@@ -31,6 +31,16 @@ std::optional<int> PickAt(int position, int X, int Y, int figureCount) {
     return ThumbnailFigure(position, column + kThumbColumns * row, figureCount);
 }
 
+std::optional<int> FrameAt(int X, int Y) {
+    if (X < 0 || Y < 0) return std::nullopt;
+    const int column = X / kThumbCellWidth;
+    const int row = Y / kThumbCellHeight;
+    if (column >= kThumbColumns || row >= kThumbnails / kThumbColumns) return std::nullopt;
+    if (X % kThumbCellWidth >= kThumbFrameWidth || Y % kThumbCellHeight >= kThumbFrameHeight)
+        return std::nullopt;
+    return column + kThumbColumns * row;
+}
+
 int PrevSearch(int position, const ProgressTable& states) {
     int v = std::max(position, 1);
     if (v > 1) --v;

@@ -54,6 +54,10 @@ std::optional<int> ThumbnailFigure(int position, int k, int figureCount);
 // row, or on a cell without a figure.
 std::optional<int> PickAt(int position, int X, int Y, int figureCount);
 
+// The thumbnail (0..8) whose 120 x 95 frame holds box pixel (X, Y), where its figure's name
+// is shown; nothing over the gaps between the frames and beyond the three rows and columns.
+std::optional<int> FrameAt(int X, int Y);
+
 // The previous-unsolved jump: the new page position, or `position` when every figure
 // before it is solved.
 int PrevSearch(int position, const ProgressTable& states);

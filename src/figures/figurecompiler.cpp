@@ -9,6 +9,9 @@
 namespace zt {
 
 CompiledFigures CompileFigures(const std::vector<CategorySource>& sources) {
+    static const std::string kBadNames =
+        "the names file cannot carry its names: UTF-8 without control characters, at most " +
+        std::to_string(kMaxNameSize) + " bytes each";
     CompiledFigures out;
     std::map<SilhouetteKey, std::string> silhouettes;  // to where it was first seen
     for (const CategorySource& src : sources) {
@@ -21,6 +24,7 @@ CompiledFigures CompileFigures(const std::vector<CategorySource>& sources) {
             auto why = CheckFigure(f.figure);
             if (!why) why = CheckCategoryShape(src.category, f.figure);
             if (!why) why = CheckCentred(f.figure);
+            if (!why && (!NameStorable(f.nameDe) || !NameStorable(f.nameEn))) why = kBadNames;
             if (why) {
                 out.errors.push_back(where + ": " + *why);
                 continue;
@@ -37,6 +41,7 @@ CompiledFigures CompileFigures(const std::vector<CategorySource>& sources) {
                                        " shares neither a corner nor an edge with another piece");
             const auto rec = EncodeRecord(src.category, f.figure);
             out.records.insert(out.records.end(), rec.begin(), rec.end());
+            out.names.push_back({f.nameDe, f.nameEn});
             ++count;
         }
         out.counts.push_back(count);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/figurenames.h"
+
 namespace zt {
 
 struct CategorySource {
@@ -17,6 +19,7 @@ struct CategorySource {
 
 struct CompiledFigures {
     std::vector<std::uint8_t> records;  // the figure file, category by category
+    std::vector<FigureName> names;      // one per record, in the same order
     std::vector<std::string> errors;    // "name:line: figure: why"; any error spoils the file
     std::vector<std::string> warnings;
     std::vector<int> counts;            // figures compiled per source, in source order

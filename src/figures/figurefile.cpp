@@ -16,9 +16,15 @@ const TFigure& FigureTable::figure(int n) const {
     return figures_[static_cast<std::size_t>(n - 1)];
 }
 
-bool FigureTable::append(const TFigure& f) {
+std::size_t FigureTable::record(int n) const {
+    (void)figure(n);  // throws, as for the figure, when there is no figure n
+    return records_[static_cast<std::size_t>(n - 1)];
+}
+
+bool FigureTable::append(const TFigure& f, std::size_t record) {
     if (count_ >= kMaxFigures) return false;
-    figures_[static_cast<std::size_t>(count_++)] = f;
+    figures_[static_cast<std::size_t>(count_)] = f;
+    records_[static_cast<std::size_t>(count_++)] = record;
     return true;
 }
 
@@ -43,8 +49,9 @@ bool RecordIsPlayable(const TFigure& f) {
 
 namespace {
 
-// Takes one record into the table when it belongs to `group`.
-void TakeRecord(const std::uint8_t* rec, int group, FigureTable& table, ParseResult& result) {
+// Takes record number `index` of the file into the table when it belongs to `group`.
+void TakeRecord(const std::uint8_t* rec, std::size_t index, int group, FigureTable& table,
+                ParseResult& result) {
     if (rec[0] != group) return;
     TFigure f;
     for (int p = 1; p <= kPieces; ++p) {
@@ -52,7 +59,7 @@ void TakeRecord(const std::uint8_t* rec, int group, FigureTable& table, ParseRes
         f[p] = TPiecePos{b[0], b[1], b[2]};
     }
     if (RecordIsPlayable(f))
-        table.append(f);
+        table.append(f, index);
     else
         ++result.skipped;
 }
@@ -64,7 +71,7 @@ ParseResult ParseFigures(std::span<const std::uint8_t> bytes, int group, FigureT
     table.clear();
     for (std::size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize) {
         if (table.figureCount() >= kMaxFigures) break;
-        TakeRecord(bytes.data() + at, group, table, result);
+        TakeRecord(bytes.data() + at, at / kRecordSize, group, table, result);
     }
     return result;
 }
@@ -75,6 +82,7 @@ bool LoadFigureFile(const std::filesystem::path& path, int group, FigureTable& t
     FigureTable fresh;
     ParseResult result;
     std::array<std::uint8_t, 256 * kRecordSize> chunk{};
+    std::size_t index = 0;  // of the chunk's first record in the file
     while (in.outcome() == ReadOutcome::kRead && fresh.figureCount() < kMaxFigures) {
         // A read may come back short before the end; records are only ever taken whole.
         std::size_t got = 0;
@@ -85,8 +93,9 @@ bool LoadFigureFile(const std::filesystem::path& path, int group, FigureTable& t
         }
         for (std::size_t at = 0; at + kRecordSize <= got; at += kRecordSize) {
             if (fresh.figureCount() >= kMaxFigures) break;
-            TakeRecord(chunk.data() + at, group, fresh, result);
+            TakeRecord(chunk.data() + at, index + at / kRecordSize, group, fresh, result);
         }
+        index += chunk.size() / kRecordSize;
         if (got < chunk.size()) break;  // the end; a partial record there is ignored
     }
     if (in.outcome() != ReadOutcome::kRead) return false;

@@ -19,16 +19,23 @@ inline constexpr std::size_t kMaxFigureFileSize = 16 * 1024 * 1024;
 // The figures of one category, numbered 1..figureCount in file order.
 class FigureTable {
 public:
+    // The record of a figure that came from no file.
+    static constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
+
     int figureCount() const { return count_; }
     // Figure n, 1..figureCount.
     const TFigure& figure(int n) const;
+    // Where figure n stands in the figure file: its record's index among all records of
+    // all categories, skipped ones included (the names file has a line for each).
+    std::size_t record(int n) const;
 
     void clear() { count_ = 0; }
     // Appends a figure; false when the table is full.
-    bool append(const TFigure& f);
+    bool append(const TFigure& f, std::size_t record = kNoRecord);
 
 private:
     std::array<TFigure, kMaxFigures> figures_{};
+    std::array<std::size_t, kMaxFigures> records_{};
     int count_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "artwork/silhouette.h"
+#include "figures/nametip.h"
 #include "figures/patterncaption.h"
 
 namespace zt {
@@ -17,10 +18,13 @@ TPatForm::TPatForm(std::function<PatternView()> source, QPoint topLeft,
       source_(std::move(source)),
       onDestroy_(std::move(onDestroy)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The player works in the main window, so this one is hardly ever active; Qt shows the
+    // figure's name over an inactive window only with this.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFixedSize(kClientWidth, kClientHeight);
     move(topLeft);
     placedAt_ = topLeft;
-    UpdateCaption(source_());
+    UpdateTexts(source_());
 }
 
 TPatForm::~TPatForm() {
@@ -60,17 +64,19 @@ void TPatForm::paintEvent(QPaintEvent*) {
     const PatternView v = source_();
     QPainter g(this);
     PaintSilhouette(g, v.figure, size());
-    UpdateCaption(v);
+    UpdateTexts(v);
 }
 
 void TPatForm::Refresh() {
-    UpdateCaption(source_());
+    UpdateTexts(source_());
     update();
 }
 
-void TPatForm::UpdateCaption(const PatternView& v) {
+void TPatForm::UpdateTexts(const PatternView& v) {
     const QString c = QString::fromStdString(PatternCaption(v.group, v.level, v.state, v.german));
     if (c != windowTitle()) setWindowTitle(c);
+    const QString tip = NameToolTip(v.name, v.german);
+    if (tip != toolTip()) setToolTip(tip);
 }
 
 }  // namespace zt

@@ -6,9 +6,11 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "artwork/silhouette.h"
 #include "board/records.h"
+#include "figures/figurenames.h"
 
 namespace zt {
 
@@ -18,6 +20,7 @@ struct PatternView {
     int level = 0;
     TFigureState state;
     bool german = false;
+    std::optional<FigureName> name;  // the figure's, as the names file gives it
 };
 
 class TPatForm : public QWidget {
@@ -32,9 +35,11 @@ public:
              std::function<void(QPoint)> onDestroy);
     ~TPatForm() override;
 
-    // The caption as the last paint set it (the window title).
+    // The caption as the last paint set it (the window title); the tooltip is the figure's
+    // name in the same language, none without a name.
     QString caption() const { return windowTitle(); }
-    // Shows the source's state at once: the caption now, the picture at the next paint.
+    // Shows the source's state at once: caption and tooltip now, the picture at the next
+    // paint.
     void Refresh();
     // Paints into an image exactly what the window shows.
     QImage Render(qreal ratio = 1) const;
@@ -46,7 +51,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void UpdateCaption(const PatternView& v);
+    void UpdateTexts(const PatternView& v);
 
     static constexpr int kPlacementSettleMs = 300;
 

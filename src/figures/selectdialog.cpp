@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <array>
 #include <utility>
 
@@ -17,6 +19,7 @@
 #include "board/piececorners.h"
 #include "figures/chooser.h"
 #include "figures/dialoglook.h"
+#include "figures/nametip.h"
 
 namespace zt {
 
@@ -134,14 +137,22 @@ QIcon JumpIcon(bool forward) {
     return icon;
 }
 
-// The thumbnail area: it paints and takes presses through its dialog.
+// The thumbnail area: it paints, takes presses and shows tooltips through its dialog.
 class PaintBox : public QWidget {
 public:
     PaintBox(QWidget* parent, std::function<void(QPainter&)> paint,
-             std::function<void(QPoint)> press)
-        : QWidget(parent), paint_(std::move(paint)), press_(std::move(press)) {}
+             std::function<void(QPoint)> press, std::function<bool(const QHelpEvent&)> help)
+        : QWidget(parent),
+          paint_(std::move(paint)),
+          press_(std::move(press)),
+          help_(std::move(help)) {}
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip && help_(*static_cast<QHelpEvent*>(event)))
+            return true;
+        return QWidget::event(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter g(this);
         paint_(g);
@@ -151,6 +162,7 @@ protected:
 private:
     std::function<void(QPainter&)> paint_;
     std::function<void(QPoint)> press_;
+    std::function<bool(const QHelpEvent&)> help_;
 };
 
 }  // namespace
@@ -178,7 +190,8 @@ TSelectDlg::TSelectDlg(QWidget* main, std::function<ChooserSource()> source,
 
     box_ = new PaintBox(
         this, [this](QPainter& g) { boxPaint(g); },
-        [this](QPoint at) { boxMouseDown(at.x(), at.y()); });
+        [this](QPoint at) { boxMouseDown(at.x(), at.y()); },
+        [this](const QHelpEvent& e) { return boxHelp(e); });
     box_->setObjectName("box");
     box_->setGeometry(20, 20, 385, 313);
 
@@ -305,6 +318,22 @@ void TSelectDlg::boxMouseDown(int X, int Y) {
     if (!n) return;
     picked_ = *n;
     done(QDialog::Accepted);
+}
+
+bool TSelectDlg::boxHelp(const QHelpEvent& event) const {
+    const ChooserSource s = source_();
+    if (!s.name || s.figures == nullptr) return false;
+    const std::optional<int> k = FrameAt(event.pos().x(), event.pos().y());
+    if (!k) return false;
+    const std::optional<int> n = ThumbnailFigure(scroll_->value(), *k, s.figures->figureCount());
+    if (!n) return false;
+    const QString tip = NameToolTip(s.name(*n), s.german);
+    if (tip.isEmpty()) return false;
+    // Gone as soon as the pointer leaves the frame, so it never names a neighbour.
+    const ThumbOrigin o = ThumbnailOrigin(*k);
+    QToolTip::showText(event.globalPos(), tip, box_,
+                       QRect(o.x, o.y, kThumbFrameWidth, kThumbFrameHeight));
+    return true;
 }
 
 void TSelectDlg::PrevBtnClick() {

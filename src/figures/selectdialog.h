@@ -1,7 +1,8 @@
 // The figure chooser: the figures of the current category as numbered thumbnails, nine at a
-// time, each with its progress face; one click picks a figure. Created once with the main
-// window as parent and reused; every showing asks the source for the category, the
-// progress, the current figure and the language, places itself and puts up its texts.
+// time, each with its progress face; one click picks a figure, and the pointer resting on
+// a thumbnail shows the figure's name. Created once with the main window as parent and
+// reused; every showing asks the source for the category, the progress, the current figure
+// and the language, places itself and puts up its texts.
 //
 //   TSelectDlg selectDlg(this, [this] { return ChooserSource{...}; },
 //                        [this](QWidget& d) { PlaceOverMain(d, this); });
@@ -11,11 +12,14 @@
 #include <QDialog>
 #include <QImage>
 #include <functional>
+#include <optional>
 
 #include "figures/figurefile.h"
+#include "figures/figurenames.h"
 #include "figures/progress.h"
 
 class QFrame;
+class QHelpEvent;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
@@ -28,6 +32,8 @@ struct ChooserSource {
     const ProgressTable* states = nullptr;
     int level = 1;  // the current figure: the page opens on it
     bool german = false;
+    // The name of figure n of the table; no names when unset.
+    std::function<std::optional<FigureName>(int)> name;
 };
 
 // The eight progress faces side by side, face i at x = 15·i, on a silver ground (120 x 15).
@@ -64,6 +70,9 @@ private:
     void SetTexts(bool german);
     void boxPaint(QPainter& g) const;
     void boxMouseDown(int X, int Y);
+    // The name of the figure under the pointer as the box's tooltip; false where there is
+    // none, so the box shows its own hint.
+    bool boxHelp(const QHelpEvent& event) const;
     void PrevBtnClick();
     void NextBtnClick();
 

@@ -10,6 +10,10 @@ bool DiskFileStore::ReadFigures(int group, FigureTable& table) {
     return LoadFigureFile(figureFile_, group, table);
 }
 
+FigureNames DiskFileStore::ReadFigureNames() {
+    return LoadFigureNames(std::filesystem::path(figureFile_).replace_filename("pelm.nam"));
+}
+
 bool DiskFileStore::Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);

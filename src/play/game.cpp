@@ -84,8 +84,15 @@ bool Game::LoadFigures() {
         host().TellFigureFileMissing();
         return false;
     }
+    // Read afresh with every figure file, so the lines always match the records just read.
+    names_ = files().ReadFigureNames();
     if (level_ > figures_.figureCount()) level_ = figures_.figureCount();
     return true;
+}
+
+std::optional<FigureName> Game::figureName(int n) const {
+    if (n < 1 || n > figures_.figureCount()) return std::nullopt;
+    return names_.of(figures_.record(n));
 }
 
 void Game::SetUpFigure() {

@@ -8,10 +8,12 @@
 // a tip is a hint, `states` the progress bytes of the category's figures.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "board/figuresetup.h"
 #include "figures/figurefile.h"
+#include "figures/figurenames.h"
 #include "figures/progress.h"
 #include "play/filestore.h"
 #include "play/playeffects.h"
@@ -47,6 +49,10 @@ public:
     bool hasFigure() const { return level_ >= 1 && level_ <= figures_.figureCount(); }
     // The progress of the current figure (0 in an empty category).
     TFigureState currentState() const { return hasFigure() ? states_[level_] : TFigureState{}; }
+    // The names of figure n of the category (1..figureCount) and of the current figure;
+    // nothing where the names file gives none.
+    std::optional<FigureName> figureName(int n) const;
+    std::optional<FigureName> currentName() const { return figureName(level_); }
 
     // ---- the session ----
 
@@ -135,7 +141,8 @@ public:
 private:
     friend struct GamePeer;  // tests set up a game in any state
 
-    // Reads the figures of `group_`; lowers `level_` to their number when it is larger.
+    // Reads the figures of `group_` and the names; lowers `level_` to their number when it
+    // is larger.
     bool LoadFigures();
     // Lays out the current figure and shows it.
     void ShowFigure();
@@ -158,6 +165,7 @@ private:
     int level_ = 1;  // 1..figureCount (0 only in an empty category)
     std::string saveFile_;  // the current saved game's path, empty when none
     FigureTable figures_;
+    FigureNames names_;  // of every record, read with the figures
     ProgressTable states_;
     BoardState board_;
     bool unsaved_ = false;  // progress changed since it was last loaded, saved or reset

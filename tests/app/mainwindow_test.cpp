@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,10 +32,13 @@
 #include "board/boardlayout.h"
 #include "board/boardview.h"
 #include "board/figuresetup.h"
+#include "figures/chooser.h"
 #include "figures/figurefile.h"
 #include "figures/patternwindow.h"
+#include "figures/selectdialog.h"
 #include "support/mainwindowfixture.h"
 #include "support/qtprint.h"
+#include "support/tooltips.h"
 
 namespace zt {
 namespace {
@@ -222,6 +227,41 @@ TEST_F(MainWindowTest, AMissingFigureFileEndsTheStartWithItsMessage) {
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].toStdString(),
               "Datei pelm.dat konnte nicht gefunden werden. Programm wird abgebrochen.");
+}
+
+TEST_F(MainWindowTest, ThePatternWindowAndTheChooserNameEachFigureByItsLineInTheNamesFile) {
+    // A line per record of the figure file: 0/1, 7/1, 0/2, 0/3, 7/2.
+    std::ofstream(dir_ / "prog" / "pelm.nam", std::ios::binary)
+        << "Eins\tone\nSieben\tseven\nZwei\ttwo\n<b>Drei</b>\t<b>three</b>\nAcht\teight\n";
+    WriteIni("tongue=0\ngroup=7\nlevel=2\n");
+    ModalWatcher modal;
+    TMainform w(progDir(), ini());
+    Start(w);
+    TPatForm& pattern = w.patternWindow();
+    EXPECT_EQ(ShownText(pattern.toolTip()), QStringLiteral("eight"));
+    w.toolPanel().button(ToolButton::Humans)->click();  // the save question is closed
+    ASSERT_EQ(w.game().group(), 0);
+    EXPECT_EQ(ShownText(pattern.toolTip()), QStringLiteral("two"));
+    w.toolPanel().button(ToolButton::Up)->click();
+    EXPECT_EQ(ShownText(pattern.toolTip()), QStringLiteral("<b>three</b>"));
+    tongue = kTongueGerman;  // as the about box switches it
+    w.ApplyLanguage();
+    pattern.Refresh();
+    EXPECT_EQ(ShownText(pattern.toolTip()), QStringLiteral("<b>Drei</b>"));
+
+    TSelectDlg& chooser = w.selectDlg();
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    for (const auto& [k, shown] : {std::pair{0, "Eins"}, std::pair{2, "<b>Drei</b>"}}) {
+        const ThumbOrigin o = ThumbnailOrigin(k);
+        const QPoint at(o.x + 60, o.y + 50);
+        QHelpEvent help(QEvent::ToolTip, at, chooser.box()->mapToGlobal(at));
+        QCoreApplication::sendEvent(chooser.box(), &help);
+        ASSERT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(ShownText(QToolTip::text()), QString::fromUtf8(shown));
+    }
+    QToolTip::hideText();
+    chooser.hide();
 }
 
 TEST_F(MainWindowTest, TheBoardFollowsTheWindowSizeAndShowsTheBlackPieces) {

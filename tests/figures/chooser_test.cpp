@@ -84,6 +84,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{-1, 5, std::nullopt}, ClickCase{5, -1, std::nullopt},
                       ClickCase{390, 5, std::nullopt}, ClickCase{5, 315, std::nullopt}));
 
+TEST(ChooserFrame, HoldsOnlyThePixelsOfAThumbnailsFrameNotTheGapsAround) {
+    const ClickCase cases[] = {
+        {0, 0, 0},
+        {119, 94, 0},
+        {120, 50, std::nullopt},
+        {60, 95, std::nullopt},
+        {129, 104, std::nullopt},
+        {130, 0, 1},
+        {260, 210, 8},
+        {379, 304, 8},
+        {380, 304, std::nullopt},
+        {379, 305, std::nullopt},
+        {190, 150, 4},
+        {-1, 5, std::nullopt},
+        {5, -1, std::nullopt},
+        {5, 315, std::nullopt},
+        {390, 5, std::nullopt},
+    };
+    for (const ClickCase& c : cases) EXPECT_EQ(FrameAt(c.X, c.Y), c.picked) << c.X << ", " << c.Y;
+}
+
 TEST(ChooserPick, PicksNothingBeyondTheCategory) {
     EXPECT_EQ(PickAt(1, 260, 210, 9), 9);
     EXPECT_EQ(PickAt(1, 10, 110, 3), std::nullopt);  // cell 3 of a three-figure category

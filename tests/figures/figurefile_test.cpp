@@ -73,6 +73,28 @@ TEST(FigureFile, RecordsThatCannotBeLaidOutNeverBecomeFigures) {
     EXPECT_EQ(t.figure(2), Figure(4));
 }
 
+TEST(FigureFile, EveryFigureKnowsItsRecordAmongAllRecordsSkippedOnesIncluded) {
+    std::vector<std::uint8_t> bytes;
+    TFigure badTurn = Figure(1);
+    badTurn[3].orientation = 32;
+    Append(bytes, 1, Figure(1));  // record 0
+    Append(bytes, 2, Figure(2));
+    Append(bytes, 2, badTurn);  // record 2: skipped, no figure number
+    Append(bytes, 2, Figure(3));
+    Append(bytes, 1, Figure(4));
+    FigureTable t;
+    ParseFigures(bytes, 2, t);
+    ASSERT_EQ(t.figureCount(), 2);
+    EXPECT_EQ(t.record(1), 1u);
+    EXPECT_EQ(t.record(2), 3u);
+    EXPECT_THROW(t.record(3), InvariantError);
+    ParseFigures(bytes, 1, t);
+    ASSERT_EQ(t.figureCount(), 2);
+    EXPECT_EQ(t.record(2), 4u);
+    t.append(Figure(5));
+    EXPECT_EQ(t.record(3), FigureTable::kNoRecord);  // from no file
+}
+
 TEST(FigureFile, RecordsWhoseStackedPiecesOverflowACellNeverBecomeFigures) {
     // Four pieces on one spot: a target cell would pass 255 at every set-up.
     TFigure stacked = startPlacements;
@@ -140,6 +162,13 @@ TEST_F(FigureFileOnDisk, LoadingLowersTheLevelAndAMissingFileChangesNothing) {
     ASSERT_TRUE(GamePeer::LoadFigures(g, path));
     EXPECT_EQ(Peer(g).figures.figureCount(), 300);
     EXPECT_EQ(Peer(g).figures.figure(300), Figure(300));
+    // Counted on through every read chunk, as parsing the whole file counts.
+    FigureTable parsed;
+    ParseFigures(bytes, 6, parsed);
+    for (const int n : {1, 216, 217, 300}) {
+        EXPECT_EQ(Peer(g).figures.record(n), static_cast<std::size_t>(39 + n)) << n;
+        EXPECT_EQ(parsed.record(n), Peer(g).figures.record(n)) << n;
+    }
 
     EXPECT_FALSE(GamePeer::LoadFigures(g, dir_ / "missing.dat"));
     EXPECT_EQ(Peer(g).figures.figureCount(), 300);

@@ -1,12 +1,15 @@
 // The pattern window: size, position kept through its destruction, the silhouette at two
-// pixels per cell, and the caption computed at each paint.
+// pixels per cell, and the caption and the name's tooltip computed at each paint.
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "board/figuresetup.h"
 #include "figures/patternwindow.h"
 #include "support/qtprint.h"
+#include "support/tooltips.h"
 
 namespace zt {
 namespace {
@@ -20,7 +23,7 @@ int BlackPixels(const QImage& img) {
 
 TEST(PatternWindow, DrawsTheFigureAtTwoPixelsPerCellAndWritesItsPositionWhenDestroyed) {
     TFigure figure = startPlacements;
-    PatternView view{&figure, 0, 1, TFigureState{}, false};
+    PatternView view{&figure, 0, 1, TFigureState{}, false, std::nullopt};
     QPoint written(-1, -1);
     {
         TPatForm w([&] { return view; }, QPoint(500, 50), [&](QPoint p) { written = p; });
@@ -50,9 +53,68 @@ TEST(PatternWindow, DrawsTheFigureAtTwoPixelsPerCellAndWritesItsPositionWhenDest
     EXPECT_EQ(written, QPoint(321, 123));
 }
 
+TEST(PatternWindow, ItsTooltipIsTheFigureNameInTheLanguageShownAndNoneWithoutAName) {
+    TFigure figure = startPlacements;
+    PatternView view{&figure, 1, 1, TFigureState{}, false, FigureName{"Katze", "cat"}};
+    TPatForm w([&] { return view; }, QPoint(500, 50), nullptr);
+    EXPECT_EQ(ShownText(w.toolTip()), QStringLiteral("cat"));  // from its creation on
+
+    struct Step {
+        bool german;
+        std::optional<FigureName> name;
+        const char* shown;  // empty: no tooltip at all
+    };
+    const Step steps[] = {
+        {true, FigureName{"Katze", "cat"}, "Katze"},                 // the language switched
+        {true, FigureName{"<b>Hund</b>", "<i>dog"}, "<b>Hund</b>"},  // the next figure
+        {false, FigureName{"<b>Hund</b>", "<i>dog"}, "<i>dog"},
+        {false, std::nullopt, ""},
+        {true, FigureName{"Vogel", "bird"}, "Vogel"},
+    };
+    for (const Step& s : steps) {
+        view.german = s.german;
+        view.name = s.name;
+        w.Refresh();
+        EXPECT_EQ(ShownText(w.toolTip()), QString::fromUtf8(s.shown));
+        EXPECT_EQ(w.toolTip().isEmpty(), !s.name);
+    }
+
+    // A paint takes it up as well, and the pointer resting on the window shows it.
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    view.name = FigureName{"Tom &amp; Jerry", "Tom and Jerry"};
+    w.repaint();
+    EXPECT_EQ(ShownText(w.toolTip()), QStringLiteral("Tom &amp; Jerry"));
+    const QPoint at(100, 80);
+    QHelpEvent help(QEvent::ToolTip, at, w.mapToGlobal(at));
+    QCoreApplication::sendEvent(&w, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(ShownText(QToolTip::text()), QStringLiteral("Tom &amp; Jerry"));
+    QToolTip::hideText();
+}
+
+TEST(PatternWindow, ShowsTheNameWhileThePointerRestsOnItAndAnotherWindowIsActive) {
+    TFigure figure = startPlacements;
+    const PatternView view{&figure, 1, 1, TFigureState{}, false, FigureName{"Katze", "cat"}};
+    TPatForm w([&] { return view; }, QPoint(400, 50), nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QWidget main;
+    main.setGeometry(20, 20, 300, 200);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_FALSE(w.isActiveWindow());
+    QTest::mouseMove(&w, QPoint(100, 80));
+    QTest::mouseMove(&w, QPoint(101, 81));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_EQ(ShownText(QToolTip::text()), QStringLiteral("cat"));
+    QToolTip::hideText();
+}
+
 TEST(PatternWindow, RendersInDevicePixelsWithAFrameOneWindowPixelWide) {
     TFigure figure = startPlacements;
-    PatternView view{&figure, 0, 1, TFigureState{}, false};
+    PatternView view{&figure, 0, 1, TFigureState{}, false, std::nullopt};
     TPatForm w([&] { return view; }, QPoint(500, 50), nullptr);
     const QImage one = w.Render(1), two = w.Render(2);
     EXPECT_EQ(two.size(), QSize(482, 320));

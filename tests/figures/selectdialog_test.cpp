@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "figures/figuresource.h"
 #include "figures/selectdialog.h"
 #include "support/qtprint.h"
+#include "support/tooltips.h"
 
 namespace zt {
 namespace {
@@ -49,10 +52,11 @@ struct Chooser {
     ProgressTable states;
     int level;
     bool german = false;
+    std::function<std::optional<FigureName>(int)> name;
     int placed = 0;
     TSelectDlg dlg{nullptr,
                    [this] {
-                       return ChooserSource{&figures, &states, level, german};
+                       return ChooserSource{&figures, &states, level, german, name};
                    },
                    [this](QWidget& d) {
                        ++placed;
@@ -67,6 +71,12 @@ struct Chooser {
     static QPoint Thumb(int k) {
         const ThumbOrigin o = ThumbnailOrigin(k);
         return {o.x + 60, o.y + 50};
+    }
+    // The tooltip the pointer resting at box pixel `at` brings up, as the player reads it.
+    QString TipAt(QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, dlg.box()->mapToGlobal(at));
+        QCoreApplication::sendEvent(dlg.box(), &help);
+        return QToolTip::isVisible() ? ShownText(QToolTip::text()) : QString();
     }
 };
 
@@ -320,6 +330,65 @@ TEST_F(SelectDialog, PutsUpItsTextsInTheLanguageOfEachShowing) {
         EXPECT_EQ(c.dlg.box()->toolTip(), QString::fromUtf8(t.box));
         c.dlg.hide();
     }
+}
+
+TEST_F(SelectDialog, APointerRestingOnAThumbnailShowsItsFigureNameAndElsewhereTheBoxHint) {
+    Chooser c(40, 10);  // the page of figures 10 to 18
+    c.name = [](int n) -> std::optional<FigureName> {
+        if (n == 13) return std::nullopt;
+        if (n == 11) return FigureName{"<b>Hund</b>", "<i>dog</i>"};
+        return FigureName{"Figur " + std::to_string(n), "figure " + std::to_string(n)};
+    };
+    const QString hint = QStringLiteral("A mouselick and the Tangram is selected.");
+    struct Case {
+        bool german;
+        QPoint at;
+        QString shown;
+    };
+    const Case cases[] = {
+        {false, Chooser::Thumb(0), "figure 10"},
+        {false, Chooser::Thumb(7), "figure 17"},
+        {true, Chooser::Thumb(7), "Figur 17"},
+        {true, QPoint(0, 0), "Figur 10"},  // the frame's corners
+        {true, QPoint(119, 94), "Figur 10"},
+        {false, QPoint(120, 94), hint},    // the gap to the right, which still picks figure 10
+        {false, QPoint(60, 100), hint},    // the gap below
+        {false, QPoint(382, 50), hint},    // beyond the last column
+        {false, Chooser::Thumb(3), hint},  // figure 13 has no name
+        {false, Chooser::Thumb(1), "<i>dog</i>"},
+        {true, Chooser::Thumb(1), "<b>Hund</b>"},
+    };
+    bool shownGerman = true;
+    for (const Case& k : cases) {
+        if (k.german != shownGerman) {
+            c.dlg.hide();
+            c.german = shownGerman = k.german;
+            c.Show();
+            ASSERT_EQ(c.dlg.Scroll()->value(), 10);
+        }
+        EXPECT_EQ(c.TipAt(k.at), k.shown) << k.at.x() << "," << k.at.y();
+    }
+
+    // Scrolled on, a thumbnail names the figure it shows now.
+    c.dlg.Scroll()->setValue(20);
+    EXPECT_EQ(c.TipAt(Chooser::Thumb(8)), QStringLiteral("Figur 28"));
+    QToolTip::hideText();
+}
+
+TEST_F(SelectDialog, AnEmptyCellOrAChooserWithoutNamesShowsOnlyTheBoxHint) {
+    const QString hint = QStringLiteral("A mouselick and the Tangram is selected.");
+    Chooser c(5, 1);
+    c.name = [](int n) {
+        return std::optional(FigureName{"Figur", "figure " + std::to_string(n)});
+    };
+    c.Show();
+    EXPECT_EQ(c.TipAt(Chooser::Thumb(4)), QStringLiteral("figure 5"));
+    EXPECT_EQ(c.TipAt(Chooser::Thumb(5)), hint);  // no sixth figure
+    c.dlg.hide();
+    c.name = nullptr;
+    c.Show();
+    EXPECT_EQ(c.TipAt(Chooser::Thumb(0)), hint);
+    QToolTip::hideText();
 }
 
 TEST_F(SelectDialog, AShortCategoryShowsWhatItHasOnOnePage) {

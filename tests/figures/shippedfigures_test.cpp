@@ -1,16 +1,20 @@
 // The figure sources under data/figures pass every check of the figure compiler, and the
-// figure file the build made is exactly what they compile to.
+// figure file and the names file the build made are exactly what they compile to.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string>
 #include <sstream>
 #include <vector>
 
 #include "figures/figurechecks.h"
 #include "figures/figurecompiler.h"
 #include "figures/figurefile.h"
+#include "figures/figuresource.h"
+#include "figures/figurenames.h"
 
 namespace zt {
 namespace {
@@ -51,6 +55,49 @@ TEST(ShippedFigures, EverySourcePassesTheCompilerAndMadeTheFigureFile) {
     }
 }
 
+std::string FileIn(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ShippedFigures, EveryRecordOfTheBuiltFigureFileHasBothNamesOnItsLine) {
+    const CompiledFigures compiled = CompileFigures(ShippedSources());
+    const std::size_t records = compiled.records.size() / kRecordSize;
+    ASSERT_GT(records, 0u);
+    ASSERT_EQ(compiled.names.size(), records);
+    for (const FigureName& n : compiled.names) {
+        EXPECT_TRUE(NameStorable(n.german)) << n.german << " | " << n.english;
+        EXPECT_TRUE(NameStorable(n.english)) << n.german << " | " << n.english;
+    }
+
+    const std::string file = FileIn(fs::path(ZT_TEST_PROG_DIR) / "pelm.dat");
+    const std::string built = FileIn(fs::path(ZT_TEST_PROG_DIR) / "pelm.nam");
+    EXPECT_EQ(built, EncodeFigureNames(compiled.names));
+    const FigureNames names = ParseFigureNames(built);
+    EXPECT_EQ(names.lineCount() * kRecordSize, file.size());
+    for (std::size_t r = 0; r < records; ++r) {
+        const std::optional<FigureName> n = names.of(r);
+        ASSERT_TRUE(n) << "record " << r;
+        EXPECT_EQ(*n, compiled.names[r]) << "record " << r;
+        EXPECT_FALSE(n->german.empty());
+        EXPECT_FALSE(n->english.empty());
+    }
+
+    // Figure n of a category, as the game reads the built files, finds its own names.
+    const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    std::size_t first = 0;  // the category's first record: the sources are compiled in order
+    for (int group = 0; group < kCategories; ++group) {
+        FigureTable t;
+        ParseFigures(bytes, group, t);
+        for (int f = 1; f <= t.figureCount(); ++f)
+            EXPECT_EQ(names.of(t.record(f)),
+                      compiled.names[first + static_cast<std::size_t>(f) - 1])
+                << group << "/" << f;
+        first += static_cast<std::size_t>(t.figureCount());
+    }
+}
+
 TEST(ShippedFigures, EveryCategoryHasItsFullCollection) {
     // humans, animals, tools, buildings, shapes, twins, convex, letters and digits
     const int atLeast[kCategories] = {40, 40, 30, 30, 40, 20, 13, 36};
@@ -60,6 +107,24 @@ TEST(ShippedFigures, EveryCategoryHasItsFullCollection) {
         EXPECT_GE(compiled.counts[static_cast<std::size_t>(c)], atLeast[c]) << "category " << c;
     // There are exactly thirteen convex figures, and all of them are there.
     EXPECT_EQ(compiled.counts[kConvexCategory], 13);
+}
+
+TEST(ShippedFigures, EveryFigureHasItsOwnNameInBothLanguages) {
+    // The game shows the names (tooltips, chooser): two figures of one name would look like
+    // a mistake, and an empty name like a missing one.
+    std::map<std::string, std::string> seenDe, seenEn;  // name -> where
+    for (const CategorySource& source : ShippedSources()) {
+        const SourceFile parsed = ParseFigureSource(source.text);
+        for (const SourceFigure& f : parsed.figures) {
+            const std::string where = source.name + ":" + std::to_string(f.line);
+            EXPECT_FALSE(f.nameDe.empty()) << where;
+            EXPECT_FALSE(f.nameEn.empty()) << where;
+            const auto [de, newDe] = seenDe.emplace(f.nameDe, where);
+            EXPECT_TRUE(newDe) << f.nameDe << " at " << where << " and " << de->second;
+            const auto [en, newEn] = seenEn.emplace(f.nameEn, where);
+            EXPECT_TRUE(newEn) << f.nameEn << " at " << where << " and " << en->second;
+        }
+    }
 }
 
 }  // namespace

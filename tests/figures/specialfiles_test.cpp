@@ -1,5 +1,6 @@
-// The figure file when the path names no regular file (a FIFO, a device, a link to one, a
-// folder), and a file right at its size limit. Nothing may block or read without end.
+// The figure file and the names file when the path names no regular file (a FIFO, a
+// device, a link to one, a folder), and files right at their size limits. Nothing may
+// block or read without end.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 
 #include "board/figuresetup.h"
 #include "figures/figurefile.h"
+#include "figures/figurenames.h"
 #include "support/files.h"
 #include "support/house.h"
 
@@ -38,6 +40,16 @@ TEST_P(NotAFileTest, IsNoFigureFile) {
     EXPECT_EQ(table.figureCount(), 1);  // unchanged
 }
 
+TEST_P(NotAFileTest, IsNoNamesFile) {
+    FigureNames names;
+    {
+        Watchdog guard(5s, What("names"));
+        names = LoadFigureNames(path_);
+    }
+    EXPECT_EQ(names.lineCount(), 0u);
+    EXPECT_EQ(names.of(0), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, NotAFileTest,
                          testing::Values(NotAFile::kFifo, NotAFile::kDevZero,
                                          NotAFile::kLinkToUrandom, NotAFile::kFolder),
@@ -61,6 +73,22 @@ TEST(FigureFileLimit, AFileAtTheLimitIsReadAndOneByteMoreIsRefused) {
     EXPECT_EQ(table.figureCount(), 1);
     Put(path, FigureFileOf(kMaxFigureFileSize + 1));
     EXPECT_FALSE(LoadFigureFile(path, 2, table));
+}
+
+TEST(NamesFileLimit, AFileAtTheLimitIsReadAndOneByteMoreGivesNoNamesAtAll) {
+    TempDir dir("special");
+    const fs::path path = dir.path() / "pelm.nam";
+    const std::string first = "Haus\thouse\n";
+    std::string bytes = first + std::string(kMaxNamesFileSize - first.size(), '\n');
+    Put(path, bytes);
+    FigureNames names = LoadFigureNames(path);
+    EXPECT_EQ(names.of(0), (FigureName{"Haus", "house"}));
+    EXPECT_EQ(names.lineCount(), kMaxNamesFileSize - first.size() + 1);
+    Put(path, bytes + "\n");
+    names = LoadFigureNames(path);
+    EXPECT_EQ(names.of(0), std::nullopt);
+    EXPECT_EQ(names.lineCount(), 0u);
+    EXPECT_EQ(LoadFigureNames(dir.path() / "missing.nam").lineCount(), 0u);
 }
 
 }  // namespace

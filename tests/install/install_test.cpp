@@ -104,7 +104,7 @@ std::string InstalledGame::installLog_;
 int InstalledGame::installExit_ = -1;
 
 TEST_F(InstalledGame, PutsTheGameAndEveryFileItReadsIntoOneFolder) {
-    QStringList expected = {"zorbo-tangram", "pelm.dat", "b0.bmp", "README.md"};
+    QStringList expected = {"zorbo-tangram", "pelm.dat", "pelm.nam", "b0.bmp", "README.md"};
     for (int n = 1; n <= 6; ++n) expected << QStringLiteral("w%1.wav").arg(n);
     // the help files go along whenever the build put them beside the game
     for (const QString& help : {QStringLiteral("PELM2.HLP"), QStringLiteral("ZOGA.HLP")}) {
