@@ -46,9 +46,10 @@ std::optional<CodePoint> DecodeAt(std::string_view s, std::size_t i) {
 }
 
 // What would break a tooltip into lines or show as a box: the C0 and C1 controls, DEL,
-// and the Unicode line and paragraph separators.
+// and the Unicode line and paragraph separators; and the byte order mark, which shows as
+// nothing and would be taken for the file's own mark at the start of the first line.
 bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0xFEFF;
 }
 
 // The name one side of a line gives, controls dropped and spaces at the ends trimmed;

@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Ha\x01us\x7F\tho\xC2\x85use\x1B\nKa\xE2\x80\xA8tze\tcat\n",
                   {kHouse, kCat, {}}},
         ParseCase{"a byte order mark", "\xEF\xBB\xBFHaus\thouse\nKatze\tcat\n", {kHouse, kCat, {}}},
+        // inside a name the mark shows as nothing and is dropped, so that written again
+        // at the start of the file it is not taken for the file's own mark
+        ParseCase{"a byte order mark in a name", "  \xEF\xBB\xBF Haus\thouse\n", {kHouse, {}}},
         ParseCase{"the last line cut short", "Haus\thouse\nKatze\tca", {kHouse, {}}},
         ParseCase{
             "a name at the size limit", k200 + "\t" + k200 + "\n", {FigureName{k200, k200}, {}}},
