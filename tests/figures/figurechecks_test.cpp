@@ -8,11 +8,10 @@
 #include "figures/figurefile.h"
 #include "figures/figuresource.h"
 
+#include "support/house.h"
+
 namespace zt {
 namespace {
-
-const TFigure kHouse{
-    {{{47, 37, 0}, {67, 53, 12}, {57, 30, 6}, {56, 54, 4}, {66, 34, 4}, {65, 45, 0}, {55, 40, 4}}}};
 
 // Two 20 x 20 squares meeting at one corner: the large triangles on the right, the rest
 // on the left. `large` replaces the outlines of pieces 4 and 5.
@@ -144,13 +143,9 @@ TEST(FigureChecks, SilhouettesCompareUpToAShift) {
 }
 
 TEST(FigureCompiler, RefusesASilhouetteSeenBeforeAndWarnsAboutLoosePieces) {
-    const std::string house =
-        "figure Haus | house\n1 47 37 0\n2 67 53 12\n3 57 30 6\n"
-        "4 56 54 4\n5 66 34 4\n6 65 45 0\n7 55 40 4\n";
+    const std::string house = kHouseSource;
     // The same house a cell to the right, in another category.
-    const std::string moved =
-        "figure Noch ein Haus | another house\n1 48 37 0\n2 68 53 12\n"
-        "3 58 30 6\n4 57 54 4\n5 67 34 4\n6 66 45 0\n7 56 40 4\n";
+    const std::string moved = kMovedHouseSource;
     const CompiledFigures twice = CompileFigures({{3, "a.txt", house}, {4, "b.txt", moved}});
     ASSERT_EQ(twice.errors.size(), 1u);
     EXPECT_EQ(twice.errors[0], "b.txt:1: another house: the same silhouette as a.txt:1: house");

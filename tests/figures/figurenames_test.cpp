@@ -11,6 +11,8 @@
 #include "figures/figurefile.h"
 #include "figures/figurenames.h"
 
+#include "support/house.h"
+
 namespace zt {
 namespace {
 
@@ -132,13 +134,9 @@ TEST(NamesFile, StorableNamesAreExactlyThoseThatReadBackUnchanged) {
 }
 
 TEST(FigureCompiler, KeepsOneNamePerRecordAndRefusesNamesTheFileCannotCarry) {
-    const std::string house =
-        "figure Haus | house\n1 47 37 0\n2 67 53 12\n3 57 30 6\n"
-        "4 56 54 4\n5 66 34 4\n6 65 45 0\n7 55 40 4\n";
+    const std::string house = kHouseSource;
     // The same house a cell to the right: refused, so neither record nor name.
-    const std::string moved =
-        "figure Noch ein Haus | another house\n1 48 37 0\n2 68 53 12\n"
-        "3 58 30 6\n4 57 54 4\n5 67 34 4\n6 66 45 0\n7 56 40 4\n";
+    const std::string moved = kMovedHouseSource;
     const std::string loose =
         "1 117 71 6\n2 111 77 10\n3 7 74 4\n4 8 8 8\n5 113 8 12\n6 7 42 0\n7 116 43 14\n";
     const CompiledFigures ok = CompileFigures(
