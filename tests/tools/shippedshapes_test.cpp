@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -106,7 +107,7 @@ TEST(ShippedShapes, EveryTwinFigureIsTwoCongruentHalvesOfASplitMeetingAtOneCorne
     std::set<std::pair<TanSet, TanSet>> splits;
     for (const TwinSplit& s : TwinSplits())
         splits.insert({s.first, s.second}), splits.insert({s.second, s.first});
-    std::set<Region> wholes;
+    std::map<Region, std::string> wholes;  // each figure's shape up to turns and flips
     for (const ShippedFigure& f : shipped) {
         const Tiling& t = f.tiling;
         ASSERT_EQ(t.size(), 7u) << f.name << ": not seven lattice tans of one family";
@@ -133,9 +134,9 @@ TEST(ShippedShapes, EveryTwinFigureIsTwoCongruentHalvesOfASplitMeetingAtOneCorne
         const auto touch = TouchPoints(a, b);
         ASSERT_TRUE(touch) << f.name;
         EXPECT_EQ(touch->size(), 1u) << f.name;
-        wholes.insert(Canonical(Whole(t)));
+        const auto [seen, fresh] = wholes.emplace(Canonical(Whole(t)), f.name);
+        EXPECT_TRUE(fresh) << f.name << " and " << seen->second << " are congruent";
     }
-    EXPECT_EQ(wholes.size(), shipped.size()) << "two twin figures are congruent";
 }
 
 }  // namespace
