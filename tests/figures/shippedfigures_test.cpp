@@ -99,8 +99,8 @@ TEST(ShippedFigures, EveryRecordOfTheBuiltFigureFileHasBothNamesOnItsLine) {
 }
 
 TEST(ShippedFigures, EveryCategoryHasItsFullCollection) {
-    // humans, animals, tools, buildings, shapes, twins, convex, letters and digits
-    const int atLeast[kCategories] = {40, 40, 30, 30, 40, 20, 13, 36};
+    // humans, animals, tools, buildings, shapes, twins, convex, letters, digits and signs
+    const int atLeast[kCategories] = {65, 53, 53, 50, 53, 35, 13, 46};
     const CompiledFigures compiled = CompileFigures(ShippedSources());
     ASSERT_EQ(compiled.counts.size(), static_cast<std::size_t>(kCategories));
     for (int c = 0; c < kCategories; ++c)
