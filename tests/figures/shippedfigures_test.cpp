@@ -100,7 +100,7 @@ TEST(ShippedFigures, EveryRecordOfTheBuiltFigureFileHasBothNamesOnItsLine) {
 
 TEST(ShippedFigures, EveryCategoryHasItsFullCollection) {
     // humans, animals, tools, buildings, shapes, twins, convex, letters, digits and signs
-    const int atLeast[kCategories] = {65, 53, 55, 50, 53, 35, 13, 46};
+    const int atLeast[kCategories] = {65, 53, 55, 50, 60, 35, 13, 46};
     const CompiledFigures compiled = CompileFigures(ShippedSources());
     ASSERT_EQ(compiled.counts.size(), static_cast<std::size_t>(kCategories));
     for (int c = 0; c < kCategories; ++c)
