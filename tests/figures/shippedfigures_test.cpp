@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "figures/difficulty.h"
 #include "figures/figurechecks.h"
 #include "figures/figurecompiler.h"
 #include "figures/figurefile.h"
@@ -100,7 +101,7 @@ TEST(ShippedFigures, EveryRecordOfTheBuiltFigureFileHasBothNamesOnItsLine) {
 
 TEST(ShippedFigures, EveryCategoryHasItsFullCollection) {
     // humans, animals, tools, buildings, shapes, twins, convex, letters, digits and signs
-    const int atLeast[kCategories] = {65, 53, 55, 50, 60, 35, 13, 46};
+    const int atLeast[kCategories] = {65, 65, 55, 50, 60, 35, 13, 46};
     const CompiledFigures compiled = CompileFigures(ShippedSources());
     ASSERT_EQ(compiled.counts.size(), static_cast<std::size_t>(kCategories));
     for (int c = 0; c < kCategories; ++c)
@@ -123,6 +124,60 @@ TEST(ShippedFigures, EveryFigureHasItsOwnNameInBothLanguages) {
             EXPECT_TRUE(newDe) << f.nameDe << " at " << where << " and " << de->second;
             const auto [en, newEn] = seenEn.emplace(f.nameEn, where);
             EXPECT_TRUE(newEn) << f.nameEn << " at " << where << " and " << en->second;
+        }
+    }
+}
+
+// The figures of each category in source order.
+std::vector<std::vector<SourceFigure>> ShippedFigureLists() {
+    std::vector<std::vector<SourceFigure>> lists(kCategories);
+    for (const CategorySource& s : ShippedSources())
+        lists[static_cast<std::size_t>(s.category)] = ParseFigureSource(s.text).figures;
+    return lists;
+}
+
+// Saved games keep a player's progress by a figure's position within its category, so a
+// shipped figure never moves: new figures go at the end of their category.
+// figure-positions.txt holds the English name at every position shipped so far.
+TEST(ShippedFigures, EveryShippedFigureKeepsItsPosition) {
+    const std::vector<std::vector<SourceFigure>> lists = ShippedFigureLists();
+    std::ifstream in(fs::path(ZT_TEST_SOURCE_DIR) / "tests/figures/figure-positions.txt");
+    ASSERT_TRUE(in);
+    std::vector<int> pinned(kCategories, 0);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int c = -1, position = 0;
+        std::string name;
+        fields >> c >> position;
+        std::getline(fields >> std::ws, name);
+        ASSERT_TRUE(c >= 0 && c < kCategories) << line;
+        const std::vector<SourceFigure>& list = lists[static_cast<std::size_t>(c)];
+        // Positions are listed in order without a gap, so the list covers every one.
+        ASSERT_EQ(position, ++pinned[static_cast<std::size_t>(c)]) << line;
+        ASSERT_LE(static_cast<std::size_t>(position), list.size()) << line << ": gone";
+        EXPECT_EQ(list[static_cast<std::size_t>(position) - 1].nameEn, name)
+            << "category " << c << " position " << position << " moved";
+    }
+    for (int c = 0; c < kCategories; ++c)
+        EXPECT_GT(pinned[static_cast<std::size_t>(c)], 0) << "category " << c << " not listed";
+}
+
+// Each category but the letters (which keep reading order) runs from easy to hard by the
+// difficulty score, as far as it was sorted; the figures after that were added later at the
+// end. A figure redrawn in place has to keep its score between its neighbours'.
+TEST(ShippedFigures, EachCategoryRunsFromEasyToHard) {
+    const int sorted[kCategories - 1] = {65, 66, 55, 53, 61, 36, 13};
+    const std::vector<std::vector<SourceFigure>> lists = ShippedFigureLists();
+    for (int c = 0; c < kCategories - 1; ++c) {
+        const std::vector<SourceFigure>& list = lists[static_cast<std::size_t>(c)];
+        ASSERT_GE(list.size(), static_cast<std::size_t>(sorted[c])) << "category " << c;
+        for (int i = 1; i < sorted[c]; ++i) {
+            const SourceFigure& a = list[static_cast<std::size_t>(i) - 1];
+            const SourceFigure& b = list[static_cast<std::size_t>(i)];
+            EXPECT_LE(DifficultyOf(a.figure).score, DifficultyOf(b.figure).score)
+                << "category " << c << ": " << a.nameEn << " (" << i << ") before "
+                << b.nameEn << " (" << i + 1 << ")";
         }
     }
 }
