@@ -101,8 +101,11 @@ int main(int argc, char** argv) {
             last = d.score;
         }
         if (sort) {
-            const std::string out = Sorted(text.str(), parsed, scores);
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << out;
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            if (!(out << Sorted(text.str(), parsed, scores)) || !out.flush()) {
+                std::cerr << path << ": cannot be written\n";
+                return 1;
+            }
         }
     }
     return check && descents > 0 ? 1 : 0;
